@@ -1,0 +1,71 @@
+#pragma once
+// Byte streams with a read/write position: a memory stream that owns its bytes and a file
+// stream over a std::FILE. Reads return how many bytes they delivered; nothing reads past
+// the end.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+class TStream {
+ public:
+  virtual ~TStream() = default;
+  // Reads up to count bytes at the position; returns how many were read.
+  virtual size_t Read(void* buffer, size_t count) = 0;
+  virtual int64_t Size() const = 0;
+  virtual int64_t Position() const = 0;
+  // Positions past the end are allowed; reads there deliver nothing.
+  virtual void Seek(int64_t position) = 0;
+
+  bool ReadByte(uint8_t& byte) { return Read(&byte, 1) == 1; }
+};
+
+class TMemoryStream : public TStream {
+ public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::vector<uint8_t> bytes) : Bytes(std::move(bytes)) {}
+
+  size_t Read(void* buffer, size_t count) override;
+  int64_t Size() const override { return static_cast<int64_t>(Bytes.size()); }
+  int64_t Position() const override { return Pos; }
+  void Seek(int64_t position) override { Pos = position < 0 ? 0 : position; }
+  void Write(const void* buffer, size_t count);
+
+  std::vector<uint8_t>& Data() { return Bytes; }
+  const std::vector<uint8_t>& Data() const { return Bytes; }
+
+ private:
+  std::vector<uint8_t> Bytes;
+  int64_t Pos = 0;
+};
+
+class TFileStream : public TStream {
+ public:
+  // Opens an existing file for reading; throws FileException naming the file when it cannot.
+  explicit TFileStream(const std::string& fileName);
+  ~TFileStream() override;
+  TFileStream(const TFileStream&) = delete;
+  TFileStream& operator=(const TFileStream&) = delete;
+
+  size_t Read(void* buffer, size_t count) override;
+  int64_t Size() const override { return FileSize; }
+  int64_t Position() const override { return Pos; }
+  void Seek(int64_t position) override;
+  const std::string& FileName() const { return Name; }
+
+ private:
+  std::string Name;
+  std::FILE* File = nullptr;
+  int64_t FileSize = 0;
+  int64_t Pos = 0;
+};
+
+bool FileExists(const std::string& fileName);
+// Whole-file helpers; both throw FileException naming the file and the problem.
+std::vector<uint8_t> ReadWholeFile(const std::string& fileName);
+// Writes through a temporary file and a rename, so a failure never leaves a half-written file.
+void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& bytes);
+
+}  // namespace orv
