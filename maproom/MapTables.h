@@ -1,0 +1,59 @@
+#pragma once
+// The fixed layout of the map of Europe: where each nation's shape lies on the
+// "nations" sheet and on the map, the colour index each shape is painted in,
+// and where each name label lies on the "names" sheet and on the map.
+// The pictures in orvanto.kv8 are made to match these tables exactly.
+
+#include <cstdint>
+
+#include "foundation/Geometry.h"
+
+namespace orv {
+
+// Map nations 0..41; 9, 13 and 32 are second parts of 8, 12 and 31.
+constexpr int NationCount = 42;
+// Name labels 0..44; 9 and 13 are empty, 32 is Russia's second label,
+// 42..44 name Andorra, Liechtenstein and Monaco.
+constexpr int LabelCount = 45;
+// Countries of the list (list indexes 0..38).
+constexpr int CountryCount = 39;
+
+// The map picture and the names of the three library pictures of the map room.
+constexpr int MapPictureWidth = 560;
+constexpr int MapPictureHeight = 674;
+inline constexpr const char* MapImageName = "map";
+inline constexpr const char* NationsImageName = "nations";
+inline constexpr const char* NamesImageName = "names";
+
+// Top-left of each nation's shape on the map (map pixels).
+extern const Point NationMapPos[NationCount];
+// Each nation's shape rectangle on the "nations" sheet.
+extern const Rect NationSpriteRect[NationCount];
+// The colour index of each nation's shape (also its highlight colour on the map).
+extern const std::uint8_t NationColour[NationCount];
+
+// Top-left of each label on the map (map pixels).
+extern const Point LabelPos[LabelCount];
+// Each label's rectangle on the "names" sheet (empty for labels 9 and 13).
+extern const Rect LabelRect[LabelCount];
+
+// The list index (0..38) of the country a nation belongs to.
+extern const std::uint8_t NationListIndex[NationCount];
+// The built-in list names of the countries, by list index.
+extern const char* const CountryNames[CountryCount];
+
+// The main nation of a country part: 9 -> 8, 13 -> 12, 32 -> 31, others unchanged.
+constexpr int MainNation(int nation) {
+  return nation == 9 ? 8 : nation == 13 ? 12 : nation == 32 ? 31 : nation;
+}
+// The second part of a nation, or -1 when it has none: 8 -> 9, 12 -> 13, 31 -> 32.
+constexpr int SecondNationPart(int nation) {
+  return nation == 8 ? 9 : nation == 12 ? 13 : nation == 31 ? 32 : -1;
+}
+
+// A nation's shape rectangle in map coordinates (its sprite rectangle moved to its map position).
+Rect NationMapRect(int nation);
+// A label's rectangle in map coordinates.
+Rect LabelMapRect(int label);
+
+}  // namespace orv
