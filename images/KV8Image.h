@@ -1,0 +1,181 @@
+#pragma once
+// KV8 pictures: 8-bit palette-indexed pictures cut into segments of whole lines, each segment
+// compressed on its own.
+//
+// Decoded layout: one byte per pixel; every line takes LineStride(width) bytes (width rounded up
+// to a multiple of 4, the padding bytes 0); lines are stored bottom-up, so stored line 0 is the
+// bottom line of the picture. A picture is cut into SegmentCountFor(width, height) segments of
+// SegmentRows lines, each at most 65280 bytes when decoded.
+//
+// Image entry as stored in a library file (little-endian, offsets from the entry's first byte):
+//   0 Name[8]  8 Width u16  10 Height u16  12 SegmentCount u8  13 Storage u8 (1 coded, 2 plain)
+//   14 TransparentIndex u8  15 TransparentFlag u8  16 Version u16 (3)
+//   18 segment end table: SegmentCount x u32, entry i = offset just past segment i
+//   then the segments: Escape1 u8, Escape2 u8, Flags u8, stored bytes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/Stream.h"
+
+namespace orv {
+
+class TKV8Image;
+class TKV8ImageData;
+struct TBitmapInfo;
+
+// Segment flags.
+enum : uint8_t { kSegRawRows = 1, kSegRunsOnly = 2, kSegCompressed = 8 };
+// Image storage kinds (0 only in memory: no segments).
+enum : uint8_t { kStorageNone = 0, kStorageCoded = 1, kStoragePlain = 2 };
+
+constexpr uint32_t kMaxSegmentBytes = 65280;
+constexpr uint16_t kMaxImageWidth = 65280;
+constexpr uint16_t kKV8ImageVersion = 3;
+constexpr size_t kKV8EntryHeaderSize = 18;
+
+// The 18 header bytes of an image entry.
+struct TKV8ImageHeader {
+  char Name[8] = {};
+  uint16_t Width = 0;
+  uint16_t Height = 0;
+  uint8_t SegmentCount = 0;
+  uint8_t Storage = 0;
+  uint8_t TransparentIndex = 0;
+  uint8_t TransparentFlag = 0;
+  uint16_t Version = 0;
+
+  // Little-endian conversion from and to the 18 stored bytes.
+  static TKV8ImageHeader FromBytes(const uint8_t* bytes);
+  void ToBytes(uint8_t* bytes) const;
+  // The name up to the first zero byte, at most 8 characters.
+  std::string NameText() const;
+};
+
+// Memory block attributes (hints only).
+enum class TBlockAttributes { Movable, MovableDiscardable };
+
+// One memory block of a segment: absent (size known, contents not fetched yet) or present,
+// unlocked or locked. An unlocked block keeps its address; locking is bookkeeping only.
+struct TSegmentBlock {
+  std::vector<uint8_t> Bytes;  // empty while absent
+  uint32_t AbsentSize = 0;
+  bool Absent = false;
+  bool Locked = false;
+};
+
+class TKV8ImageSegment {
+ public:
+  TKV8ImageSegment(TKV8Image* owner, uint16_t index);
+  ~TKV8ImageSegment();
+  TKV8ImageSegment(const TKV8ImageSegment&) = delete;
+  TKV8ImageSegment& operator=(const TKV8ImageSegment&) = delete;
+
+  // Reads Escape1, Escape2 and Flags (3 bytes); a short read fails with
+  // "Invalid KV8 image header".
+  void ReadSegmentHeader(TStream& stream);
+  // Frees any block and makes an absent one of that size.
+  void AllocateAbsent(uint32_t size);
+  // Frees any block and makes a present one (contents not cleared). "Allocate: out of memory".
+  void Allocate(uint32_t size, TBlockAttributes attributes = TBlockAttributes::Movable);
+  // Resizes the present block keeping its contents; relocks it if it was locked.
+  // "Reallocate: segment buffer not allocated", "Reallocate: out of memory".
+  void Reallocate(uint32_t size);
+  // The contents' address, fetching absent contents first (through the owner's ReloadSegment).
+  // Locks are not counted. "Segment Lock: segment buffer not allocated".
+  uint8_t* Lock();
+  // Releases the pointer; nothing if not locked.
+  void Unlock();
+  // Hands the block's contents to the caller (fetching absent contents first); afterwards there
+  // is no block, Size 0 and Compressed cleared.
+  std::vector<uint8_t> Detach();
+  // Unlocks and frees the block; Size 0, Compressed cleared.
+  void FreeBuffer();
+  // Decodes the stored bytes into SegmentBytes(width, height, Index) bytes of lines.
+  void Decode(uint16_t width, uint16_t height);
+  // Fills this segment with the coded form of its lines from source (the decoded layout).
+  void Compress(TStream& source, uint16_t width, uint16_t height);
+
+  bool HasBlock() const { return Handle != nullptr; }
+  bool IsAbsent() const { return Handle && Handle->Absent; }
+  bool IsLocked() const { return Handle && Handle->Locked; }
+
+  uint8_t Escape1 = 0;
+  uint8_t Escape2 = 0;
+  uint8_t Flags = 0;
+  std::unique_ptr<TSegmentBlock> Handle;
+  uint8_t* Data = nullptr;  // while locked
+  uint16_t Index = 0;
+  uint16_t Size = 0;  // bytes held by (or to be fetched into) the block
+  TKV8Image* Owner = nullptr;
+
+  // Compressor steps (used by Compress; public for tests).
+  static void ChooseEscapes(TStream& source, int64_t pos, uint16_t rows, uint16_t width, uint8_t& e1,
+                            uint8_t& e2);
+  std::vector<uint8_t> EncodeLine(const uint8_t* line, bool first, uint16_t width,
+                                  const uint8_t* previous) const;
+  std::vector<uint8_t> EncodeRuns(const uint8_t* line, int lead, int trail, bool hasPrevious,
+                                  uint16_t width, const uint8_t* previous) const;
+  // Runs-only (or raw) coding of the segment's lines read from source at pos.
+  std::vector<uint8_t> EncodeRunsOnly(TStream& source, int64_t pos, uint16_t width, uint16_t rows);
+  void EmitRun(std::vector<uint8_t>& out, uint8_t value, int count) const;
+};
+
+using TSegmentArray = std::vector<std::unique_ptr<TKV8ImageSegment>>;
+
+class TKV8Image {
+ public:
+  TKV8Image();
+  virtual ~TKV8Image();
+  TKV8Image(const TKV8Image&) = delete;
+  TKV8Image& operator=(const TKV8Image&) = delete;
+
+  // A new image of the given size. With a source (decoded layout, bottom line first) every
+  // segment is compressed from it and Storage is 1; without one every segment gets an
+  // uncleared block and Storage is 2. A size wider than 65280 or needing more than 255
+  // segments fails with "Build: picture too large".
+  virtual void Build(std::string_view name, TStream* source, uint16_t width, uint16_t height);
+  // Fetches the stored bytes of segment k from Stream (reads, never decodes).
+  virtual void ReloadSegment(uint16_t k);
+
+  // Reads the entry at the stream's position (headers and end table only; pixel data is
+  // fetched when first needed). The stream must outlive the image.
+  void LoadFromStream(TStream& stream);
+  // Decodes every segment if Storage is 1; Storage becomes 2.
+  void DecodeAll();
+  // A drawing surface over the decoded segments, or nullptr when that fails.
+  TKV8ImageData* CreateSurface(TBitmapInfo* bitmapInfo);
+  // Unlocks every segment and frees the surface.
+  void ReleaseSurface(TKV8ImageData* surface);
+  void FreeSegments();
+
+  static void MakeHeader(TKV8ImageHeader& header, std::string_view name, uint16_t width, uint16_t height);
+  // "Invalid KV8 image header" unless Width, Height, SegmentCount are nonzero, Storage is 1 or
+  // 2, Version is 3, Width is at most 65280 and SegmentCount equals SegmentCountFor.
+  static void ValidateHeader(const TKV8ImageHeader& header);
+
+  // Geometry, from width and height alone (widths up to 65280).
+  static uint16_t LineStride(uint16_t width);
+  static uint16_t SegmentRows(uint16_t width, uint16_t height, uint32_t k);
+  static uint16_t SegmentBytes(uint16_t width, uint16_t height, uint32_t k);
+  // 0 for a zero size and for widths above 65280 (such lines cannot be segmented).
+  static uint32_t SegmentCountFor(uint16_t width, uint16_t height);
+
+  // Entry readers at the stream's position; both leave the stream after what they read.
+  static std::string ReadEntryName(TStream& stream);
+  static uint32_t ReadEntrySize(TStream& stream);
+
+  uint16_t Width() const { return Header.Width; }
+  uint16_t Height() const { return Header.Height; }
+
+  TKV8ImageHeader Header;
+  TSegmentArray Segments;
+  TStream* Stream = nullptr;  // not owned
+  int64_t StreamPos = 0;
+  // The end table as read by LoadFromStream (checked against the stream).
+  std::vector<uint32_t> SegmentEnds;
+};
+
+}  // namespace orv

@@ -1,0 +1,82 @@
+#pragma once
+// The receiving end of screen output: a window area that takes rectangles of 8-bit pictures,
+// one segment transfer at a time, and shows each pixel value through the 256-colour palette
+// selected into it.
+//
+// A transfer hands over a whole segment buffer: biHeight lines of LineStride(biWidth) bytes
+// each (biWidth rounded up to a multiple of 4), stored bottom-up (the first stored line is the
+// bottom line of the segment). Of that buffer only the rectangle of Width x Height pixels whose
+// left column is SourceX and whose bottom line is stored line SourceY (lines counted from the
+// segment's bottom) is shown, at 1:1 scale, with its top-left corner at DestX, DestY of the
+// target. Every pixel is copied (no transparency); a pixel value i means palette entry i.
+#include <array>
+#include <cstdint>
+
+namespace orv {
+
+// The 40-byte device-independent bitmap header that precedes the colour table.
+struct TBitmapInfoHeader {
+  uint32_t biSize = 40;
+  int32_t biWidth = 0;
+  int32_t biHeight = 0;
+  uint16_t biPlanes = 1;
+  uint16_t biBitCount = 8;
+  uint32_t biCompression = 0;
+  uint32_t biSizeImage = 0;
+  int32_t biXPelsPerMeter = 0;
+  int32_t biYPelsPerMeter = 0;
+  uint32_t biClrUsed = 0;
+  uint32_t biClrImportant = 0;
+};
+
+// Bitmap header plus a palette-index colour table: colour i is entry bmiColors[i] of the
+// palette selected into the target (0, 1, ..., 255 in the shared description).
+struct TBitmapInfo {
+  TBitmapInfoHeader bmiHeader;
+  std::array<uint16_t, 256> bmiColors{};
+};
+
+// Flag of a palette entry that must not be merged with another entry of the same colour.
+constexpr uint8_t PC_NOCOLLAPSE = 0x04;
+
+struct TPaletteEntry {
+  uint8_t Red = 0;
+  uint8_t Green = 0;
+  uint8_t Blue = 0;
+  uint8_t Flags = 0;
+  friend bool operator==(const TPaletteEntry&, const TPaletteEntry&) = default;
+};
+
+// A logical palette of 256 colours: entry i is the colour of pixel value i. A plain value; the
+// image library keeps the one every picture is shown through (TKV8Library::GetHPal).
+struct TPalette {
+  std::array<TPaletteEntry, 256> Entries{};
+  friend bool operator==(const TPalette&, const TPalette&) = default;
+};
+
+// One segment transfer (the stretching DIB output at scale 1:1).
+struct TSegmentTransfer {
+  int DestX = 0;
+  int DestY = 0;
+  int Width = 0;
+  int Height = 0;
+  int SourceX = 0;
+  int SourceY = 0;  // counted from the bottom line of the segment
+  const uint8_t* Bits = nullptr;
+  const TBitmapInfo* Info = nullptr;  // biWidth, biHeight, biSizeImage describe Bits
+};
+
+class TScreenTarget {
+ public:
+  virtual ~TScreenTarget() = default;
+
+  // Makes palette the one pixel values are shown through and returns the palette selected
+  // before (nullptr when none was), so that the caller can restore it. The palette must stay
+  // alive while it is selected; the target may copy it.
+  virtual const TPalette* SelectPalette(const TPalette* palette) = 0;
+  // Shows one rectangle of a segment buffer (see the top of this file). Rectangles reaching
+  // outside the target are cut at its edges.
+  virtual void TransferSegment(const TSegmentTransfer& transfer) = 0;
+};
+
+}  // namespace orv

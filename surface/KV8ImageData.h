@@ -1,0 +1,89 @@
+#pragma once
+// The drawable 8-bit surface over a picture's decoded segment buffers: fill, read pixels, draw
+// another surface into it (clipping, mirroring, one transparent colour), record what changed
+// and show the changed rectangles on a screen target.
+//
+// Picture line y (0 at the top) is stored line s = Height - 1 - y; it lies in segment s div R
+// (R = SegmentRows of segment 0) at byte (s mod R) * LineStride + x of that segment's buffer.
+// The surface never owns pixel memory: the segments belong to the image that made it. A walk
+// over lines keeps at most one segment locked; the walker unlocks the last one itself.
+#include <cstdint>
+
+#include "foundation/Geometry.h"
+#include "images/KV8Image.h"
+#include "platform/ScreenTarget.h"
+#include "surface/DamageList.h"
+
+namespace orv {
+
+class TKV8ImageData {
+ public:
+  TKV8ImageData();
+  virtual ~TKV8ImageData();
+  TKV8ImageData(const TKV8ImageData&) = delete;
+  TKV8ImageData& operator=(const TKV8ImageData&) = delete;
+
+  // Binds the surface to segments of that geometry; LineStride from the width; ResetClipRect.
+  void Setup(uint16_t width, uint16_t height, uint8_t segmentCount, TSegmentArray* segments,
+             uint8_t transparentIndex, bool hasTransparent, TBitmapInfo* pbmInfo);
+
+  // index is kept as its low 8 bits (so -1 becomes 255).
+  void SetTransparent(int index, bool enabled);
+  // TransparentIndex when HasTransparent, else -1.
+  int TransparentColor() const;
+  Rect GetBounds() const { return Rect{0, 0, Width, Height}; }
+  // Orders the corners, then clamps to (0, 0, Width, Height).
+  void NormalizeRect(Rect& rect) const;
+  // NormalizeRect, then the intersection with ClipRect.
+  void ClipToDrawArea(Rect& rect) const;
+  void SetClipRect(const Rect& rect);
+  void ResetClipRect();
+
+  // Line access: "StartLine: co-ordinates outside drawing area", "StartLine: Lock failed",
+  // "PrevStartLine: ...", "NextStartLine: ...", "UnlockSegment: co-ordinates outside drawing
+  // area", "UnlockSegment: Unlock failed".
+  uint8_t* StartLine(int x, int y);
+  // y := y - 1 and the address of (x, y), stepping from p, the address of (x, y + 1).
+  uint8_t* PrevStartLine(uint8_t* p, int x, int& y);
+  // y := y + 1 and the address of (x, y), stepping from p, the address of (x, y - 1).
+  uint8_t* NextStartLine(uint8_t* p, int x, int& y);
+  void UnlockSegment(int x, int y);
+
+  uint8_t GetPixel(Point point);
+  void FillRect(Rect rect, uint8_t colour);
+  // Copies sourceRect of source to at in this surface (clipped to ClipRect, mirrored by the
+  // source's flips, skipping the source's transparent colour) and records the damage.
+  void Draw(Point at, TKV8ImageData& source, Rect sourceRect);
+
+  // Damage list.
+  void AddDamage(Rect rect);
+  bool HasDamage() const { return !Damage.IsEmpty(); }
+  void ClearDamage() { Damage.Clear(); }
+
+  // Screen output. The caller selects the palette into dc around these calls.
+  // "PBMInfo not initialized for Display".
+  void Display(TScreenTarget& dc, Point at, const Rect& rect);
+  // Display of every damage entry at origin + its top-left corner, then ClearDamage.
+  void DisplayDamage(TScreenTarget& dc, Point origin);
+  // The part of the surface held by segment index; all-zero past the last segment.
+  Rect SegmentRect(uint8_t index) const;
+
+  TSegmentArray* Segments = nullptr;  // the image's, never freed here
+  uint8_t SegmentCount = 0;
+  uint16_t Width = 0;
+  uint16_t Height = 0;
+  uint16_t LineStride = 0;
+  uint8_t TransparentIndex = 0;
+  bool HasTransparent = false;
+  TDamageList Damage;
+  TBitmapInfo* PBMInfo = nullptr;  // shared, not owned
+  Rect ClipRect;
+  bool FlipVertical = false;
+  bool FlipHorizontal = false;
+
+ private:
+  uint16_t RowsPerSegment() const;
+  TKV8ImageSegment* SegmentForLine(int y) const;
+};
+
+}  // namespace orv
