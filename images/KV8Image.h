@@ -121,6 +121,10 @@ class TKV8ImageSegment {
   // Runs-only (or raw) coding of the segment's lines read from source at pos.
   std::vector<uint8_t> EncodeRunsOnly(TStream& source, int64_t pos, uint16_t width, uint16_t rows);
   void EmitRun(std::vector<uint8_t>& out, uint8_t value, int count) const;
+
+ private:
+  // Frees the block without touching Flags (Allocate and AllocateAbsent start with it).
+  void ReleaseBlock();
 };
 
 using TSegmentArray = std::vector<std::unique_ptr<TKV8ImageSegment>>;
