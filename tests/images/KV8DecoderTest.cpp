@@ -1,0 +1,254 @@
+// Segment geometry, segment blocks and the decoder.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/Exceptions.h"
+#include "images/KV8Image.h"
+
+namespace orv {
+namespace {
+
+TEST(KV8Geometry, LineStrideRoundsUpToFour) {
+  const struct { uint16_t Width, Stride; } cases[] = {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 8}, {10, 12}, {640, 640}, {65280, 65280}};
+  for (const auto& c : cases) EXPECT_EQ(TKV8Image::LineStride(c.Width), c.Stride) << c.Width;
+}
+
+TEST(KV8Geometry, SegmentationOfKnownSizes) {
+  const struct { uint16_t W, H; uint32_t Count; uint16_t Rows0, RowsLast; } cases[] = {
+      {640, 480, 5, 96, 96},     {1600, 1200, 30, 40, 40}, {100, 100, 1, 100, 100},
+      {560, 674, 6, 113, 109},   {65280, 3, 3, 1, 1},      {1, 1, 1, 1, 1},
+      {400, 300, 2, 150, 150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
+    EXPECT_EQ(TKV8Image::SegmentCountFor(c.W, c.H), c.Count);
+    EXPECT_EQ(TKV8Image::SegmentRows(c.W, c.H, 0), c.Rows0);
+    EXPECT_EQ(TKV8Image::SegmentRows(c.W, c.H, c.Count - 1), c.RowsLast);
+    EXPECT_EQ(TKV8Image::SegmentRows(c.W, c.H, c.Count), 0);
+  }
+}
+
+TEST(KV8Geometry, SegmentsCoverThePictureWithinTheLimit) {
+  for (uint32_t w = 1; w <= 65280; w = w * 3 + 7)
+    for (uint32_t h = 1; h <= 20000; h = h * 5 + 3) {
+      const auto W = static_cast<uint16_t>(w), H = static_cast<uint16_t>(h);
+      const uint32_t n = TKV8Image::SegmentCountFor(W, H);
+      uint32_t lines = 0;
+      for (uint32_t k = 0; k < n; ++k) {
+        ASSERT_LE(TKV8Image::SegmentBytes(W, H, k), kMaxSegmentBytes) << w << "x" << h;
+        ASSERT_GT(TKV8Image::SegmentRows(W, H, k), 0) << w << "x" << h << " segment " << k;
+        lines += TKV8Image::SegmentRows(W, H, k);
+      }
+      ASSERT_EQ(lines, h) << w << "x" << h;
+    }
+}
+
+TEST(KV8Geometry, ZeroAndOverwideSizesHaveNoSegments) {
+  EXPECT_EQ(TKV8Image::SegmentCountFor(0, 10), 0u);
+  EXPECT_EQ(TKV8Image::SegmentCountFor(10, 0), 0u);
+  EXPECT_EQ(TKV8Image::SegmentCountFor(65281, 1), 0u);
+  EXPECT_EQ(TKV8Image::SegmentCountFor(65535, 1), 0u);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+constexpr uint8_t E1 = 200;
+constexpr uint8_t E2 = 201;
+
+struct TDecodeCase {
+  const char* Name;
+  uint16_t Width;
+  uint16_t Rows;
+  uint8_t Flags;
+  std::vector<uint8_t> Stored;
+  std::vector<uint8_t> Expected;  // stored lines bottom first, Width bytes each
+  const char* Error;              // nullptr: success
+};
+
+std::vector<uint8_t> Seq(int from, int count) {
+  std::vector<uint8_t> v;
+  for (int i = 0; i < count; ++i) v.push_back(static_cast<uint8_t>(from + i));
+  return v;
+}
+std::vector<uint8_t> Cat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const uint8_t C = kSegCompressed;
+
+std::vector<TDecodeCase> DecodeCases() {
+  const std::vector<uint8_t> line12 = Seq(1, 12);
+  std::vector<uint8_t> middle = line12;
+  middle[8] = 50;
+  middle[9] = 51;
+  return {
+      {"raw code 0", 3, 1, C, {0, 5, 6, 7}, {5, 6, 7}, nullptr},
+      {"fill code 6", 3, 1, C, {6, 9}, {9, 9, 9}, nullptr},
+      {"code 7 copies the previous line", 3, 2, C, {0, 1, 2, 3, 7}, {1, 2, 3, 1, 2, 3}, nullptr},
+      {"code 8, code 1 and the rest copied", 12, 2, C,
+       Cat(Cat({0}, line12), {8, 1, 50, 51, E1, 2, 0}), Cat(line12, middle), nullptr},
+      {"code 2 with zero runs repeats the previous line", 4, 2, C, {0, 1, 2, 3, 4, 2, E1, 4, 0},
+       {1, 2, 3, 4, 1, 2, 3, 4}, nullptr},
+      {"code 2 also XORs pixels copied by code 8", 10, 2, C, Cat(Cat({0}, Seq(1, 10)), {8, 2, 0, 0}),
+       Cat(Seq(1, 10), {0, 0, 0, 0, 0, 0, 0, 0, 9, 10}), nullptr},
+      {"E2 forms", 6, 1, C, {1, E2, E1, E2, E2, E2, 7}, {E2, E2, E2, 7, 7, 7}, nullptr},
+      {"E1 forms", 6, 1, C, {1, E1, 0, E1, 1, E1, 3, 9}, {E1, E1, E1, 9, 9, 9}, nullptr},
+      {"codes 3, 4 and 5 decode as code 1", 2, 3, C, {3, 4, 5, 4, 6, 7, 5, 8, 9}, {4, 5, 6, 7, 8, 9}, nullptr},
+      {"copy n from the previous line", 5, 2, C, {0, 1, 2, 3, 4, 5, 1, 9, E1, 2, 3, 9}, {1, 2, 3, 4, 5, 9, 2, 3, 4, 9},
+       nullptr},
+      {"E1 run of 255 reaching the line end", 255, 1, C, {1, E1, 255, 4}, std::vector<uint8_t>(255, 4), nullptr},
+      {"E1 run one pixel too long", 254, 1, C, {1, E1, 255, 4}, {}, "Decode: output line overflow"},
+      {"raw rows hold width bytes a line", 5, 2, C | kSegRawRows, Seq(1, 10), Seq(1, 10), nullptr},
+      {"runs only, across lines", 3, 2, C | kSegRunsOnly, {E1, 2, 7, E1, 4, 8}, {7, 7, 8, 8, 8, 8}, nullptr},
+      {"runs only, E1 and E2 forms", 3, 2, C | kSegRunsOnly, {E1, 0, E1, 1, E2, E1, E2, 5}, {E1, E1, E1, E2, 5, 5, 5}, "Decode: output line overflow"},
+      {"runs only, exact", 3, 2, C | kSegRunsOnly, {E1, 0, E1, 1, E2, E1, 5, 6}, {E1, E1, E1, E2, 5, 6}, nullptr},
+      {"runs only, short stream", 3, 2, C | kSegRunsOnly, {E1, 4, 8}, {}, "Decode: source buffer overflow"},
+      {"runs only, escape cut off", 3, 1, C | kSegRunsOnly, {E1, 3}, {}, "Decode: source buffer overflow"},
+      {"code 7 on line 0", 3, 1, C, {7}, {}, "Decode: invalid line code"},
+      {"code 2 on line 0", 3, 1, C, {2, 1, 1, 1}, {}, "Decode: invalid line code"},
+      {"code 8 on line 0", 9, 1, C, {8, 6, 1}, {}, "Decode: invalid line code"},
+      {"copy escape on line 0", 5, 1, C, {1, E1, 2, 3}, {}, "Decode: invalid line code"},
+      {"copy rest on line 0", 5, 1, C, {1, 1, E1, 2, 0}, {}, "Decode: invalid line code"},
+      {"raw line cut short", 3, 1, C, {0, 1, 2}, {}, "Decode: source buffer overflow"},
+      {"fill value missing", 3, 1, C, {6}, {}, "Decode: source buffer overflow"},
+      {"escape value missing", 4, 1, C, {1, E1, 4}, {}, "Decode: source buffer overflow"},
+      {"copy count missing", 4, 2, C, {6, 1, 1, E1, 2}, {}, "Decode: source buffer overflow"},
+      {"second line missing", 3, 2, C, {6, 1}, {}, "Decode: source buffer overflow"},
+      {"nothing stored", 3, 1, C, {}, {}, "Decode: source buffer overflow"},
+      {"raw rows cut short", 5, 2, C | kSegRawRows, Seq(1, 9), {}, "Decode: source buffer overflow"},
+      {"code 9 with 8 pixels left", 8, 2, C, {6, 1, 9}, {}, "Decode: output line overflow"},
+      {"run longer than the rest", 4, 1, C, {1, 5, E1, 4, 2}, {}, "Decode: output line overflow"},
+      {"copy longer than the rest", 4, 2, C, {6, 1, 1, 5, E1, 2, 4}, {}, "Decode: output line overflow"},
+      {"E2 triple past the end", 2, 1, C, {1, E2, 9}, {}, "Decode: output line overflow"},
+  };
+}
+
+class KV8Decode : public ::testing::TestWithParam<TDecodeCase> {};
+
+TEST_P(KV8Decode, Case) {
+  const TDecodeCase& c = GetParam();
+  TKV8ImageSegment seg(nullptr, 0);
+  seg.Allocate(static_cast<uint32_t>(c.Stored.size()));
+  if (!c.Stored.empty()) std::memcpy(seg.Lock(), c.Stored.data(), c.Stored.size());
+  seg.Unlock();
+  seg.Escape1 = E1;
+  seg.Escape2 = E2;
+  seg.Flags = c.Flags;
+  if (c.Error) {
+    try {
+      seg.Decode(c.Width, c.Rows);
+      FAIL() << "no failure";
+    } catch (const KV8Exception& e) {
+      EXPECT_STREQ(e.what(), c.Error);
+    }
+    EXPECT_FALSE(seg.HasBlock());
+    EXPECT_EQ(seg.Size, 0);
+    EXPECT_EQ(seg.Flags & kSegCompressed, 0);
+    return;
+  }
+  seg.Decode(c.Width, c.Rows);
+  const uint16_t stride = TKV8Image::LineStride(c.Width);
+  ASSERT_EQ(seg.Size, stride * c.Rows);
+  EXPECT_EQ(seg.Flags & kSegCompressed, 0);
+  const uint8_t* data = seg.Lock();
+  std::vector<uint8_t> got;
+  for (int j = 0; j < c.Rows; ++j) {
+    got.insert(got.end(), data + j * stride, data + j * stride + c.Width);
+    for (int p = c.Width; p < stride; ++p) EXPECT_EQ(data[j * stride + p], 0) << "padding of line " << j;
+  }
+  EXPECT_EQ(got, c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KV8Decode, ::testing::ValuesIn(DecodeCases()),
+                         [](const ::testing::TestParamInfo<TDecodeCase>& param) {
+                           std::string n;
+                           for (const char* p = param.param.Name; *p; ++p)
+                             n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           return n;
+                         });
+
+TEST(KV8DecodeWhole, NotCompressedIsLeftAlone) {
+  TKV8ImageSegment seg(nullptr, 0);
+  seg.Allocate(4);
+  std::memcpy(seg.Lock(), "\x01\x02\x03\x04", 4);
+  seg.Unlock();
+  seg.Decode(1, 1);
+  EXPECT_EQ(seg.Size, 4);
+  EXPECT_EQ(seg.Lock()[3], 4);
+}
+
+TEST(KV8DecodeWhole, FillsPaddingForWidthsOneToThree) {
+  for (uint16_t w = 1; w <= 3; ++w) {
+    TKV8ImageSegment seg(nullptr, 0);
+    seg.Allocate(2);
+    seg.Lock()[0] = 6;
+    seg.Data[1] = 77;
+    seg.Unlock();
+    seg.Flags = kSegCompressed;
+    seg.Escape1 = 1;
+    seg.Escape2 = 2;
+    seg.Decode(w, 1);
+    ASSERT_EQ(seg.Size, 4);
+    const uint8_t* d = seg.Lock();
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(d[x], x < w ? 77 : 0) << "width " << w << " byte " << x;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(KV8Segment, BlockStates) {
+  TKV8ImageSegment seg(nullptr, 3);
+  EXPECT_FALSE(seg.HasBlock());
+  try {
+    seg.Lock();
+    FAIL();
+  } catch (const KV8Exception& e) {
+    EXPECT_STREQ(e.what(), "Segment Lock: segment buffer not allocated");
+  }
+  try {
+    seg.Reallocate(4);
+    FAIL();
+  } catch (const KV8Exception& e) {
+    EXPECT_STREQ(e.what(), "Reallocate: segment buffer not allocated");
+  }
+  EXPECT_FALSE(seg.HasBlock());
+
+  seg.Allocate(8);
+  uint8_t* p = seg.Lock();
+  EXPECT_EQ(seg.Lock(), p) << "locks are not counted";
+  EXPECT_TRUE(seg.IsLocked());
+  seg.Unlock();
+  EXPECT_FALSE(seg.IsLocked());
+  EXPECT_EQ(seg.Data, nullptr);
+  seg.Unlock();  // nothing when not locked
+
+  std::memcpy(seg.Lock(), "abcdefgh", 8);
+  seg.Reallocate(3);
+  EXPECT_TRUE(seg.IsLocked()) << "relocked after resizing";
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(seg.Data), 3), "abc");
+  EXPECT_EQ(seg.Size, 3);
+
+  seg.Flags = kSegCompressed | kSegRunsOnly;
+  const std::vector<uint8_t> taken = seg.Detach();
+  EXPECT_EQ(taken, (std::vector<uint8_t>{'a', 'b', 'c'}));
+  EXPECT_FALSE(seg.HasBlock());
+  EXPECT_EQ(seg.Size, 0);
+  EXPECT_EQ(seg.Flags, kSegRunsOnly);
+
+  seg.AllocateAbsent(10);
+  EXPECT_TRUE(seg.IsAbsent());
+  EXPECT_EQ(seg.Size, 10);
+  seg.Flags = kSegCompressed;
+  seg.FreeBuffer();
+  EXPECT_FALSE(seg.HasBlock());
+  EXPECT_EQ(seg.Size, 0);
+  EXPECT_EQ(seg.Flags, 0);
+}
+
+}  // namespace
+}  // namespace orv
