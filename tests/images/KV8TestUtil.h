@@ -42,6 +42,7 @@ struct TRawEntry {
   uint16_t Version = 3;
   std::vector<TRawSegment> Segments;
   std::vector<uint32_t> EndTable;  // empty: computed
+  size_t Length = 0;               // 0: every byte; else the entry is cut to this length
 
   std::vector<uint8_t> Bytes() const {
     const size_t count = SegmentCount < 0 ? Segments.size() : static_cast<size_t>(SegmentCount);
@@ -64,6 +65,7 @@ struct TRawEntry {
     }
     if (!EndTable.empty()) ends = EndTable;
     for (size_t i = 0; i < count && i < ends.size(); ++i) Put32(out, 18 + 4 * i, ends[i]);
+    if (Length) out.resize(Length);
     return out;
   }
 };

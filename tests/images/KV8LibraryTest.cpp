@@ -1,0 +1,357 @@
+// The image library file: opening, indexing, loading, sharing, surfaces, palette, and the
+// reader's checks of damaged entries.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/Exceptions.h"
+#include "images/KV8Library.h"
+#include "images/KV8Writer.h"
+#include "surface/KV8ImageData.h"
+#include "tests/images/KV8TestUtil.h"
+
+namespace orv {
+namespace {
+
+using test::LibraryBytes;
+using test::OpenBytes;
+using test::TRawEntry;
+using test::TRawSegment;
+
+std::string FailureOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(no failure)";
+}
+
+TKV8LibraryEntry Picture(const std::string& name, uint16_t w, uint16_t h, test::TPattern pattern, int transparent = -1) {
+  TKV8LibraryEntry e;
+  e.Name = name;
+  e.Width = w;
+  e.Height = h;
+  e.Pixels = test::MakePicture(pattern, w, h, w + h);
+  e.TransparentIndex = transparent;
+  return e;
+}
+
+std::vector<uint8_t> StandardLibrary() {
+  return MakeKV8Library(test::TestPalette(), {Picture("Map", 40, 30, test::TPattern::MapLike),
+                                             Picture("nations", 20, 10, test::TPattern::Striped, 0),
+                                             Picture("plain", 9, 5, test::TPattern::Noisy)});
+}
+
+void ExpectClosed(const TKV8Library& lib) {
+  EXPECT_FALSE(lib.IsOpen());
+  EXPECT_EQ(lib.FileName, "");
+  EXPECT_TRUE(lib.Directory.empty());
+  EXPECT_FALSE(lib.ColourTable.has_value());
+  EXPECT_FALSE(lib.Palette.has_value());
+  EXPECT_EQ(lib.FileLength, 0);
+  EXPECT_TRUE(lib.Images.IsEmpty());
+}
+
+TEST(KV8Library, OpensAndIndexes) {
+  TKV8Library lib;
+  const std::vector<uint8_t> bytes = StandardLibrary();
+  OpenBytes(lib, bytes, "lib.kv8");
+  EXPECT_EQ(lib.FileName, "lib.kv8");
+  EXPECT_EQ(lib.FileLength, static_cast<int64_t>(bytes.size()));
+  ASSERT_EQ(lib.Directory.size(), 3u);
+  EXPECT_EQ(lib.ImageOffset("MAP"), 1030u);
+  EXPECT_GT(lib.ImageOffset("Nations"), 1030u);
+  EXPECT_EQ(lib.ImageOffset("absent"), 0u);
+  EXPECT_TRUE(lib.ImageExists("plain"));
+  EXPECT_FALSE(lib.ImageExists("plai"));
+  lib.CheckImageName("map", true);
+  lib.CheckImageName("other", false);
+  EXPECT_EQ(FailureOf([&] { lib.CheckImageName("Map", false); }), "Image name \"Map\" is already in use");
+  EXPECT_EQ(FailureOf([&] { lib.CheckImageName("Other", true); }), "Image \"Other\" does not exist");
+  lib.Close();
+  ExpectClosed(lib);
+  EXPECT_EQ(FailureOf([&] { lib.ImageOffset("map"); }), "ImageOffset: no library loaded");
+  EXPECT_EQ(FailureOf([&] { lib.LoadImage("map"); }), "ImageOffset: no library loaded");
+}
+
+TEST(KV8Library, BadFileHeadersLeaveItClosed) {
+  struct TCase {
+    const char* Name;
+    std::vector<uint8_t> Bytes;
+  };
+  std::vector<uint8_t> good = StandardLibrary();
+  auto with = [&](size_t at, uint8_t v) {
+    std::vector<uint8_t> b = good;
+    b[at] = v;
+    return b;
+  };
+  const TCase cases[] = {
+      {"version 1", with(4, 1)},           {"magic", with(0, 'X')},
+      {"magic second letter", with(1, 'X')}, {"bits", with(2, 4)},
+      {"version high byte", with(5, 1)},   {"too short", std::vector<uint8_t>(good.begin(), good.begin() + 1029)},
+      {"empty", {}},
+  };
+  for (const TCase& c : cases) {
+    TKV8Library lib;
+    EXPECT_EQ(FailureOf([&] { OpenBytes(lib, c.Bytes, "bad.kv8"); }), "ValidateKV8FileHeader: header invalid") << c.Name;
+    ExpectClosed(lib);
+  }
+  // The reserved byte is ignored.
+  TKV8Library lib;
+  OpenBytes(lib, with(3, 99));
+  EXPECT_TRUE(lib.IsOpen());
+}
+
+TEST(KV8Library, MissingFileIsAFileError) {
+  TKV8Library lib;
+  EXPECT_THROW(lib.Open("/nonexistent/orvanto.kv8"), FileException);
+  ExpectClosed(lib);
+}
+
+TEST(KV8Library, HeaderOnlyFileHasNoPictures) {
+  TKV8Library lib;
+  OpenBytes(lib, LibraryBytes({}));
+  EXPECT_TRUE(lib.Directory.empty());
+  EXPECT_EQ(FailureOf([&] { lib.LoadImage("map"); }), "Image \"map\" does not exist");
+  EXPECT_TRUE(lib.Images.IsEmpty());
+}
+
+TEST(KV8Library, LaterEntryWinsForNamesDifferingInCase) {
+  TRawEntry a{"Map", 1, 1, -1, 2, 0, 0, 3, {TRawSegment{0, 0, 0, {1, 0, 0, 0}}}, {}};
+  TRawEntry b = a;
+  b.Name = "MAP";
+  b.Segments[0].Stored = {2, 0, 0, 0};
+  TKV8Library lib;
+  OpenBytes(lib, LibraryBytes({a.Bytes(), b.Bytes()}));
+  const uint32_t second = static_cast<uint32_t>(1030 + a.Bytes().size());
+  EXPECT_EQ(lib.ImageOffset("map"), second);
+  EXPECT_EQ(lib.ImageOffset("Map"), second);
+  TImageNode* node = lib.LoadImage("mAp");
+  EXPECT_EQ(node->Image->Segments[0]->Lock()[0], 2);
+}
+
+TEST(KV8Library, LoadSharesOnePictureByName) {
+  TKV8Library lib;
+  OpenBytes(lib, StandardLibrary());
+  TImageNode* a = lib.LoadImage("Map");
+  TImageNode* b = lib.LoadImage("map");
+  ASSERT_EQ(a, b);
+  EXPECT_EQ(a->RefCount, 2);
+  EXPECT_EQ(a->Name, "map");
+  EXPECT_EQ(a->Image->Header.Storage, kStoragePlain) << "decoded on load";
+  EXPECT_EQ(lib.Images.Count(), 1);
+  lib.ReleaseImage(a);
+  EXPECT_EQ(lib.Images.Count(), 1);
+  EXPECT_EQ(a->RefCount, 1);
+  lib.ReleaseImage(b);
+  EXPECT_TRUE(lib.Images.IsEmpty());
+  lib.ReleaseImage(nullptr);
+}
+
+TEST(KV8Library, BlankPicturesAreFoundByNameAndFreedByOneRelease) {
+  TKV8Library lib;
+  OpenBytes(lib, StandardLibrary());
+  TImageNode* work = lib.CreateBlankImage("WORK", 400, 300);
+  EXPECT_EQ(work->RefCount, 0);
+  EXPECT_EQ(work->Image->Header.Storage, kStoragePlain);
+  EXPECT_EQ(work->Image->Segments.size(), 2u);
+  TImageNode* found = lib.LoadImage("work");
+  EXPECT_EQ(found, work);
+  EXPECT_EQ(work->RefCount, 1);
+  lib.ReleaseImage(work);
+  EXPECT_TRUE(lib.Images.IsEmpty());
+
+  // A blank picture may take a name of the file; neither list is searched.
+  TImageNode* shadow = lib.CreateBlankImage("map", 2, 2);
+  EXPECT_EQ(lib.LoadImage("map"), shadow);
+  lib.ReleaseImage(shadow);
+  EXPECT_TRUE(lib.Images.IsEmpty());
+}
+
+TEST(KV8Library, SurfacesAreCountedLocks) {
+  TKV8Library lib;
+  OpenBytes(lib, StandardLibrary());
+  TImageNode* node = lib.LoadImage("nations");
+  lib.UnlockSurface(node);  // nothing without a surface
+  TKV8ImageData* s1 = lib.LockSurface(node);
+  ASSERT_NE(s1, nullptr);
+  EXPECT_EQ(s1->Width, 20);
+  EXPECT_EQ(s1->TransparentColor(), 0);
+  EXPECT_EQ(s1->PBMInfo, SharedBitmapInfo());
+  EXPECT_EQ(lib.LockSurface(node), s1);
+  EXPECT_EQ(node->LockCount, 2);
+  lib.UnlockSurface(node);
+  EXPECT_EQ(node->Surface, s1);
+  lib.UnlockSurface(node);
+  EXPECT_EQ(node->Surface, nullptr);
+  TKV8ImageData* s2 = lib.LockSurface(node);
+  ASSERT_NE(s2, nullptr);
+  EXPECT_EQ(s2->GetPixel(Point{3, 2}), test::MakePicture(test::TPattern::Striped, 20, 10, 30)[2 * 20 + 3]);
+  lib.ReleaseImage(node);  // frees the surface with the node
+  EXPECT_TRUE(lib.Images.IsEmpty());
+}
+
+TEST(KV8Library, SharedBitmapInfoDescribesPaletteIndexes) {
+  const TBitmapInfo* info = SharedBitmapInfo();
+  EXPECT_EQ(info->bmiHeader.biSize, 40u);
+  EXPECT_EQ(info->bmiHeader.biPlanes, 1);
+  EXPECT_EQ(info->bmiHeader.biBitCount, 8);
+  EXPECT_EQ(info->bmiHeader.biCompression, 0u);
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(info->bmiColors[static_cast<size_t>(i)], i);
+}
+
+TEST(KV8Library, PaletteKeepsBlackAndWhiteEnds) {
+  TKV8Library lib;
+  EXPECT_EQ(FailureOf([&] { lib.GetHPal(); }), "GetHPal: global palette unavailable");
+  std::vector<uint8_t> bytes = StandardLibrary();
+  bytes[6 + 0] = bytes[6 + 1] = bytes[6 + 2] = 77;                  // entry 0
+  bytes[6 + 1020] = bytes[6 + 1021] = bytes[6 + 1022] = 12;         // entry 255
+  OpenBytes(lib, bytes);
+  ASSERT_TRUE(lib.Palette.has_value()) << "made while opening";
+  const TPalette& pal = lib.GetHPal();
+  EXPECT_EQ(&pal, &lib.GetHPal()) << "made once";
+  EXPECT_EQ(pal.Entries[0], (TPaletteEntry{0, 0, 0, 0}));
+  EXPECT_EQ(pal.Entries[255], (TPaletteEntry{255, 255, 255, 0}));
+  const TKV8ColourTable colours = test::TestPalette();
+  for (size_t i : {1u, 10u, 128u, 245u, 254u})
+    EXPECT_EQ(pal.Entries[i], (TPaletteEntry{colours[i].Red, colours[i].Green, colours[i].Blue, PC_NOCOLLAPSE})) << i;
+  lib.Close();
+  EXPECT_EQ(FailureOf([&] { lib.GetHPal(); }), "GetHPal: global palette unavailable");
+}
+
+// Reads counted, to see when segment bytes are fetched.
+class TCountingStream : public TMemoryStream {
+ public:
+  using TMemoryStream::TMemoryStream;
+  size_t Read(void* buffer, size_t count) override {
+    BytesRead += count;
+    return TMemoryStream::Read(buffer, count);
+  }
+  size_t BytesRead = 0;
+};
+
+TEST(KV8Library, PlainPictureSegmentsAreReadWhenFirstLocked) {
+  TKV8LibraryEntry big = Picture("big", 640, 480, test::TPattern::Striped);
+  big.Compress = false;
+  auto stream = std::make_unique<TCountingStream>(MakeKV8Library(test::TestPalette(), {big}));
+  TCountingStream* counter = stream.get();
+  TKV8Library lib;
+  lib.OpenStream(std::move(stream), "plain.kv8");
+  TImageNode* node = lib.LoadImage("big");
+  EXPECT_LT(counter->BytesRead, 2000u) << "no segment read on load";
+  for (const auto& seg : node->Image->Segments) EXPECT_TRUE(seg->IsAbsent());
+  TKV8ImageData* surface = lib.LockSurface(node);
+  ASSERT_NE(surface, nullptr);
+  const std::vector<uint8_t> px = test::MakePicture(test::TPattern::Striped, 640, 480, 1120);
+  EXPECT_EQ(surface->GetPixel(Point{5, 479}), px[479 * 640 + 5]);
+  EXPECT_FALSE(node->Image->Segments[0]->IsAbsent());
+  for (size_t k = 1; k < 5; ++k) EXPECT_TRUE(node->Image->Segments[k]->IsAbsent()) << k;
+  EXPECT_LT(counter->BytesRead, 2000u + 640 * 96 + 10);
+}
+
+// Damaged entries: the picture is refused, the library stays usable.
+TEST(KV8Library, DamagedEntriesAreRefused) {
+  const TRawEntry good{"pic", 4, 2, -1, 1, 0, 0, 3, {TRawSegment{200, 201, kSegCompressed, {6, 1, 7}}}, {}};
+  struct TCase {
+    const char* Name;
+    TRawEntry Entry;
+    bool AtOpen;  // refused while indexing
+  };
+  auto mod = [&](auto f) {
+    TRawEntry e = good;
+    f(e);
+    return e;
+  };
+  const TCase cases[] = {
+      {"storage 0", mod([](TRawEntry& e) { e.Storage = 0; }), true},
+      {"storage 3", mod([](TRawEntry& e) { e.Storage = 3; }), true},
+      {"version 2", mod([](TRawEntry& e) { e.Version = 2; }), true},
+      {"zero width", mod([](TRawEntry& e) { e.Width = 0; }), true},
+      {"zero height", mod([](TRawEntry& e) { e.Height = 0; }), true},
+      {"segment count too high", mod([](TRawEntry& e) { e.Segments.push_back(e.Segments[0]); }), true},
+      {"width beyond the format", mod([](TRawEntry& e) { e.Width = 65535; }), true},
+      {"entry size below its table", mod([](TRawEntry& e) { e.EndTable = {20}; }), true},
+      {"entry past the file", mod([](TRawEntry& e) { e.EndTable = {5000}; }), true},
+      {"segment shorter than its header", mod([](TRawEntry& e) { e.EndTable = {23}; e.Length = 23; }), false},
+      {"plain segment shorter than its lines", mod([](TRawEntry& e) { e.Storage = 2; }), false},
+      {"uncompressed segment shorter than its lines", mod([](TRawEntry& e) { e.Segments[0].Flags = 0; }), false},
+      {"decoder failure", mod([](TRawEntry& e) { e.Segments[0].Stored = {7}; }), false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TKV8Library lib;
+    const std::vector<uint8_t> bytes = LibraryBytes({c.Entry.Bytes()});
+    if (c.AtOpen) {
+      EXPECT_EQ(FailureOf([&] { OpenBytes(lib, bytes); }), "Invalid KV8 image header");
+      ExpectClosed(lib);
+      continue;
+    }
+    OpenBytes(lib, bytes);
+    const std::string failure = FailureOf([&] { lib.LoadImage("pic"); });
+    EXPECT_EQ(failure, std::string(c.Name) == "decoder failure" ? "Decode: invalid line code" : "Invalid KV8 image header");
+    EXPECT_TRUE(lib.Images.IsEmpty());
+    EXPECT_TRUE(lib.IsOpen());
+  }
+  TKV8Library lib;
+  OpenBytes(lib, LibraryBytes({good.Bytes()}));
+  TKV8ImageData* s = lib.LockSurface(lib.LoadImage("PIC"));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->GetPixel(Point{3, 0}), 1);
+}
+
+TEST(KV8Library, DecreasingEndTableIsRefused) {
+  // Two segments (65280 x 2): the first end lies past the second.
+  TRawEntry e{"two", 65280, 2, -1, 1, 0, 0, 3,
+              {TRawSegment{200, 201, kSegCompressed, {6, 1}}, TRawSegment{200, 201, kSegCompressed, {6, 2}}}, {}};
+  std::vector<uint8_t> bytes = e.Bytes();
+  const uint32_t last = static_cast<uint32_t>(bytes.size());
+  TKV8Library lib;
+  for (const std::vector<uint32_t>& table : {std::vector<uint32_t>{last, last}, std::vector<uint32_t>{last - 1, last - 3}}) {
+    e.EndTable = table;
+    e.Length = table[1];
+    OpenBytes(lib, LibraryBytes({e.Bytes()}));
+    EXPECT_EQ(FailureOf([&] { lib.LoadImage("two"); }), "Invalid KV8 image header");
+  }
+  e.Length = 0;
+  e.EndTable = {};
+  OpenBytes(lib, LibraryBytes({e.Bytes()}));
+  TKV8ImageData* s = lib.LockSurface(lib.LoadImage("two"));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->GetPixel(Point{100, 0}), 2);
+  EXPECT_EQ(s->GetPixel(Point{100, 1}), 1);
+}
+
+TEST(KV8Image, LoadFailureLeavesNoSegmentsAndNoStream) {
+  TRawEntry bad{"x", 4, 1, -1, 3, 0, 0, 3, {TRawSegment{1, 2, 8, {6, 1}}}, {}};
+  TMemoryStream s(bad.Bytes());
+  TKV8Image image;
+  EXPECT_EQ(FailureOf([&] { image.LoadFromStream(s); }), "Invalid KV8 image header");
+  EXPECT_EQ(image.Stream, nullptr);
+  EXPECT_TRUE(image.Segments.empty());
+  EXPECT_EQ(image.Header.Storage, kStorageNone);
+}
+
+TEST(KV8Image, EntryReaders) {
+  TRawEntry e{"LongName9", 4, 1, -1, 1, 0, 0, 3, {TRawSegment{1, 2, 8, {6, 1}}}, {}};
+  TMemoryStream s(e.Bytes());
+  EXPECT_EQ(TKV8Image::ReadEntryName(s), "LongName");
+  EXPECT_EQ(s.Position(), 18);
+  s.Seek(0);
+  EXPECT_EQ(TKV8Image::ReadEntrySize(s), e.Bytes().size());
+  EXPECT_EQ(s.Position(), 22);
+}
+
+TEST(KV8Image, CreateSurfaceGivesNilOnDecodeFailure) {
+  TRawEntry bad{"x", 4, 1, -1, 1, 0, 0, 3, {TRawSegment{1, 2, 8, {7}}}, {}};
+  TMemoryStream s(bad.Bytes());
+  TKV8Image image;
+  image.LoadFromStream(s);
+  EXPECT_EQ(image.CreateSurface(SharedBitmapInfo()), nullptr);
+  EXPECT_TRUE(image.Segments.empty()) << "DecodeAll frees every segment on failure";
+}
+
+}  // namespace
+}  // namespace orv
