@@ -39,8 +39,8 @@ void TRoom::Display(TKV8ImageData* surface) {
   TImageNode* node = GetBackground();
   TKV8ImageData* background = library->LockSurface(node);
   try {
-    if (ScrollX < 0 || ScrollX + ViewWidth > ExtentWidth) SetScrollX(ScrollX);
-    if (ScrollY < 0 || ScrollY + ViewHeight > ExtentHeight) SetScrollY(ScrollY);
+    if (ScrollX < 0 || int64_t{ScrollX} + ViewWidth > ExtentWidth) SetScrollX(ScrollX);
+    if (ScrollY < 0 || int64_t{ScrollY} + ViewHeight > ExtentHeight) SetScrollY(ScrollY);
     background->FlipVertical = (Flags & rfFlipBackgroundVertical) != 0;
     background->FlipHorizontal = (Flags & rfFlipBackgroundHorizontal) != 0;
     surface->Draw(Point{0, 0}, *background, Rect{ScrollX, ScrollY, ScrollX + ViewWidth, ScrollY + ViewHeight});
@@ -65,14 +65,14 @@ void TRoom::RoomInit(const std::string&) { throw AbstractErrorException(); }
 
 void TRoom::SetScrollX(int32_t x) {
   if (x < 0) x = 0;
-  if (x + ViewWidth > ExtentWidth) x = ExtentWidth - ViewWidth;
+  if (int64_t{x} + ViewWidth > ExtentWidth) x = ExtentWidth - ViewWidth;
   ScrollX = x;
   PlaceScrollBoxes();
 }
 
 void TRoom::SetScrollY(int32_t y) {
   if (y < 0) y = 0;
-  if (y + ViewHeight > ExtentHeight) y = ExtentHeight - ViewHeight;
+  if (int64_t{y} + ViewHeight > ExtentHeight) y = ExtentHeight - ViewHeight;
   ScrollY = y;
   PlaceScrollBoxes();
 }

@@ -1,6 +1,9 @@
 #include "tools/ToolFilters.h"
 
+#include "engine/RoomScript.h"
+
 namespace orv {
-// Until the room script loader exists, scripts are packed like any text.
-TLineFilter ScriptLineFilter() { return nullptr; }
-}
+// Scripts are packed with the room script loader's own line filter: trimmed lines, the first
+// word upper-cased and long keywords abbreviated.
+TLineFilter ScriptLineFilter() { return PackScriptLine; }
+}  // namespace orv
