@@ -69,6 +69,13 @@ std::vector<uint8_t> MakeKV8Entry(const TKV8LibraryEntry& entry) {
 }
 
 std::vector<uint8_t> MakeKV8Library(const TKV8ColourTable& palette, const std::vector<TKV8LibraryEntry>& entries) {
+  std::vector<std::vector<uint8_t>> bytes;
+  for (const TKV8LibraryEntry& entry : entries) bytes.push_back(MakeKV8Entry(entry));
+  return MakeKV8LibraryFromEntries(palette, bytes);
+}
+
+std::vector<uint8_t> MakeKV8LibraryFromEntries(const TKV8ColourTable& palette,
+                                               const std::vector<std::vector<uint8_t>>& entryBytes) {
   std::vector<uint8_t> out(kKV8FirstEntry, 0);
   out[0] = 0x4B;
   out[1] = 0x56;
@@ -81,10 +88,7 @@ std::vector<uint8_t> MakeKV8Library(const TKV8ColourTable& palette, const std::v
     out[kKV8FileHeaderSize + 4 * i + 1] = palette[i].Green;
     out[kKV8FileHeaderSize + 4 * i + 2] = palette[i].Red;
   }
-  for (const TKV8LibraryEntry& entry : entries) {
-    const std::vector<uint8_t> bytes = MakeKV8Entry(entry);
-    out.insert(out.end(), bytes.begin(), bytes.end());
-  }
+  for (const std::vector<uint8_t>& bytes : entryBytes) out.insert(out.end(), bytes.begin(), bytes.end());
   return out;
 }
 

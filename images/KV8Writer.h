@@ -36,6 +36,9 @@ std::vector<uint8_t> SerializeKV8Entry(TKV8Image& image);
 std::vector<uint8_t> MakeKV8Entry(const TKV8LibraryEntry& entry);
 // A whole library file in memory.
 std::vector<uint8_t> MakeKV8Library(const TKV8ColourTable& palette, const std::vector<TKV8LibraryEntry>& entries);
+// A library file from entries already made with MakeKV8Entry.
+std::vector<uint8_t> MakeKV8LibraryFromEntries(const TKV8ColourTable& palette,
+                                               const std::vector<std::vector<uint8_t>>& entryBytes);
 // Writes it (atomically: a temporary file and a rename). File failures are FileException.
 void WriteKV8Library(const std::string& path, const TKV8ColourTable& palette,
                      const std::vector<TKV8LibraryEntry>& entries);

@@ -95,7 +95,7 @@ int Export(const std::string& path, const std::string& name, const std::string& 
 
 int Pack(const std::string& out, const std::vector<std::string>& specs) {
   orv::TKV8ColourTable palette{};
-  std::vector<orv::TKV8LibraryEntry> entries;
+  std::vector<std::vector<uint8_t>> entries;
   for (size_t i = 0; i < specs.size(); ++i) {
     const std::string& spec = specs[i];
     const size_t eq = spec.find('=');
@@ -127,14 +127,13 @@ int Pack(const std::string& out, const std::vector<std::string>& specs) {
     entry.Height = static_cast<uint16_t>(png.Height);
     entry.Pixels = std::move(png.Pixels);
     try {
-      entries.push_back(std::move(entry));
-      orv::MakeKV8Entry(entries.back());  // reports a picture's problem against its file
+      entries.push_back(orv::MakeKV8Entry(entry));
     } catch (const std::exception& e) {
       return Fail(file, ProblemOf(e));
     }
   }
   try {
-    orv::WriteKV8Library(out, palette, entries);
+    orv::WriteWholeFile(out, orv::MakeKV8LibraryFromEntries(palette, entries));
   } catch (const std::exception& e) {
     return Fail(out, ProblemOf(e));
   }
