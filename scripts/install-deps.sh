@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev nlohmann-json3-dev
   fonts-liberation2 clang xvfb xdotool x11-utils imagemagick)
 missing=()
 for p in "${packages[@]}"; do

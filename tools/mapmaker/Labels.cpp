@@ -1,0 +1,187 @@
+#include "tools/mapmaker/Labels.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+#include <cstdlib>
+
+#include "maproom/MapTables.h"
+#include "tools/mapmaker/MapMaker.h"
+#include "tools/mapmaker/PixelFont.h"
+
+namespace orv::mapmaker {
+
+namespace {
+
+struct LayoutDef {
+  int Label;
+  bool Vertical;
+  std::vector<std::string> Lines;
+};
+
+// Wide rectangles take the name on one line, tall ones on two or three, narrow upright ones
+// letter below letter.
+const std::vector<LayoutDef>& LayoutTable() {
+  static const std::vector<LayoutDef> table = {
+      {0, true, {"ALBANIA"}},
+      {1, false, {"AUSTRIA"}},
+      {2, false, {"BELARUS"}},
+      {3, false, {"BELGIUM"}},
+      {4, false, {"BOSNIA-", "HERZE-", "GOVINA"}},
+      {5, false, {"BULGARIA"}},
+      {6, false, {"CRO-", "ATIA"}},
+      {7, false, {"CZECH", "REPUBLIC"}},
+      {8, true, {"DENMARK"}},
+      {10, false, {"ESTONIA"}},
+      {11, false, {"FINLAND"}},
+      {12, false, {"FRANCE"}},
+      {14, false, {"GERMANY"}},
+      {15, false, {"GREECE"}},
+      {16, false, {"HUNGARY"}},
+      {17, false, {"ICELAND"}},
+      {18, false, {"IRELAND"}},
+      {19, false, {"ITALY"}},
+      {20, false, {"LATVIA"}},
+      {21, false, {"LITHUANIA"}},
+      {22, false, {"LUXEMBOURG"}},
+      {23, false, {"MACE-", "DONIA"}},
+      {24, false, {"MOL-", "DOVA"}},
+      {25, false, {"MONTENEGRO"}},
+      {26, false, {"NETHERLANDS"}},
+      {27, false, {"NORWAY"}},
+      {28, false, {"POLAND"}},
+      {29, true, {"PORTUGAL"}},
+      {30, false, {"ROMANIA"}},
+      {31, false, {"RUSSIA"}},
+      {32, false, {"RUSSIA"}},
+      {33, false, {"SERBIA"}},
+      {34, false, {"SLOVAKIA"}},
+      {35, false, {"SLOV-", "ENIA"}},
+      {36, false, {"SPAIN"}},
+      {37, false, {"SWEDEN"}},
+      {38, false, {"SWITZ-", "ERLAND"}},
+      {39, false, {"TURKEY"}},
+      {40, false, {"UKRAINE"}},
+      {41, false, {"UNITED", "KINGDOM"}},
+      {42, false, {"ANDORRA"}},
+      {43, false, {"LIECHTENSTEIN"}},
+      {44, false, {"MONACO"}},
+  };
+  return table;
+}
+
+// The ink of a layout with its block's top-left at (0, 0); width and height of the block.
+std::vector<InkPixel> LayoutInk(const LabelLayout& layout, int rectHeight, int& width, int& height) {
+  std::vector<InkPixel> ink;
+  width = height = 0;
+  if (layout.Vertical) {
+    const std::string& text = layout.Lines.front();
+    int column = 0;
+    for (char c : text)
+      if (const Glyph* g = FindGlyph(c)) column = std::max(column, g->Width);
+    int n = static_cast<int>(text.size());
+    int gap = n > 1 ? std::min(2, (rectHeight - kGlyphHeight * n) / (n - 1)) : 0;
+    int y = 0;
+    for (char c : text) {
+      const Glyph* g = FindGlyph(c);
+      if (!g) continue;
+      DrawText(std::string(1, c), (column - g->Width) / 2, y, ink);
+      y += kGlyphHeight + gap;
+    }
+    width = column;
+    height = y - gap;
+    return ink;
+  }
+  int n = static_cast<int>(layout.Lines.size());
+  for (const std::string& line : layout.Lines) width = std::max(width, TextWidth(line));
+  int gap = n > 1 ? std::min(2, (rectHeight - kGlyphHeight * n) / (n - 1)) : 0;
+  int y = 0;
+  for (const std::string& line : layout.Lines) {
+    DrawText(line, (width - TextWidth(line)) / 2, y, ink);
+    y += kGlyphHeight + gap;
+  }
+  height = y - gap;
+  return ink;
+}
+
+// The nations a label names (the owners its letters should sit on).
+std::vector<int> LabelNations(int label) {
+  if (label <= 41) return {label};
+  return {};
+}
+
+}  // namespace
+
+LabelLayout LayoutOfLabel(int label) {
+  for (const LayoutDef& d : LayoutTable())
+    if (d.Label == label) return LabelLayout{d.Lines, d.Vertical};
+  return LabelLayout{};
+}
+
+Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<LabelTarget>& targets,
+                     std::ostream& log) {
+  int sheetW = 0, sheetH = 0;
+  for (int k = 0; k < LabelCount; ++k) {
+    sheetW = std::max(sheetW, LabelRect[k].Right);
+    sheetH = std::max(sheetH, LabelRect[k].Bottom);
+  }
+  Raster sheet(sheetW, sheetH, kSheetBackground);
+  for (int k = 0; k < LabelCount; ++k) {
+    LabelLayout layout = LayoutOfLabel(k);
+    if (layout.Lines.empty() || k == 32) continue;  // 32 shares its rectangle with 31
+    Rect r = LabelRect[k];
+    int bw = 0, bh = 0;
+    std::vector<InkPixel> ink = LayoutInk(layout, RectHeight(r), bw, bh);
+    if (bw > RectWidth(r) || bh > RectHeight(r)) {
+      char line[160];
+      std::snprintf(line, sizeof line, "label %d: text of %d x %d does not fit its rectangle of %d x %d\n", k, bw, bh,
+                    RectWidth(r), RectHeight(r));
+      throw MapError(line);
+    }
+    // Where the label's letters are drawn on the map: at its own position, and for Russia's
+    // label also at the second one.
+    std::vector<std::pair<Point, std::vector<int>>> uses = {{LabelPos[k], LabelNations(k)}};
+    if (k == 31) uses.push_back({LabelPos[32], {32}});
+    const LabelTarget* target = nullptr;
+    for (const LabelTarget& t : targets)
+      if (t.Label == k) target = &t;
+    int bestScore = -1000000, bestDx = 0, bestDy = 0, bestCentre = 0;
+    for (int dy = 0; dy + bh <= RectHeight(r); ++dy)
+      for (int dx = 0; dx + bw <= RectWidth(r); ++dx) {
+        int score = 0;
+        for (const auto& use : uses)
+          for (const InkPixel& p : ink) {
+            int mx = use.first.X + dx + p.X, my = use.first.Y + dy + p.Y;
+            if (!map.Inside(mx, my)) continue;
+            uint8_t who = owner.At(mx, my);
+            if (std::find(use.second.begin(), use.second.end(), who) != use.second.end()) score += 2;
+            uint8_t v = map.At(mx, my);
+            if (v == kCoastLine || v == kBorderLine) score -= 1;
+          }
+        if (target) {
+          // As near the place as the rectangle allows: the distance from the text's box.
+          double left = LabelPos[k].X + dx, top = LabelPos[k].Y + dy;
+          double ex = std::max({left - target->X, 0.0, target->X - (left + bw)});
+          double ey = std::max({top - target->Y, 0.0, target->Y - (top + bh)});
+          score -= static_cast<int>(std::lround(4 * std::sqrt(ex * ex + ey * ey)));
+        }
+        int centre = -(std::abs(2 * dx + bw - RectWidth(r)) + std::abs(2 * dy + bh - RectHeight(r)));
+        if (score > bestScore || (score == bestScore && centre > bestCentre)) {
+          bestScore = score;
+          bestDx = dx;
+          bestDy = dy;
+          bestCentre = centre;
+        }
+      }
+    for (const InkPixel& p : ink) sheet.At(r.Left + bestDx + p.X, r.Top + bestDy + p.Y) = kLabelInk;
+    if (target) {
+      char line[160];
+      std::snprintf(line, sizeof line, "label %d placed at %d, %d for its place at %.1f, %.1f\n", k,
+                    LabelPos[k].X + bestDx, LabelPos[k].Y + bestDy, target->X, target->Y);
+      log << line;
+    }
+  }
+  return sheet;
+}
+
+}  // namespace orv::mapmaker

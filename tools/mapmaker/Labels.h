@@ -1,0 +1,31 @@
+#pragma once
+// The "names" sheet: every label's text laid out inside its rectangle and placed where it
+// sits best on its country.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/mapmaker/Raster.h"
+
+namespace orv::mapmaker {
+
+struct LabelLayout {
+  std::vector<std::string> Lines;  // text lines, top to bottom
+  bool Vertical = false;           // letters stacked one below the other
+};
+
+// The layout of each label (empty for labels 9 and 13).
+LabelLayout LayoutOfLabel(int label);
+
+// A place a label points at rather than covers (the small countries of labels 42..44).
+struct LabelTarget {
+  int Label = 0;
+  double X = 0, Y = 0;  // map pixels
+};
+
+// Draws the sheet. map is the finished map picture, owner the nation of every map pixel
+// (255 for sea and lines); labels listed in targets are placed as near their place as they fit.
+Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<LabelTarget>& targets,
+                     std::ostream& log);
+
+}  // namespace orv::mapmaker
