@@ -1,0 +1,46 @@
+#include "app/Countries.h"
+
+#include "foundation/Stream.h"
+#include "foundation/Text.h"
+
+namespace orv {
+
+const std::array<const char*, kCountryCount> kBuiltInCountries = {
+    "Albania", "Austria",     "Belarus",         "Belgium",     "Bosnia and Herzegovina",
+    "Bulgaria", "Croatia",    "Czech Republic",  "Denmark",     "Estonia",
+    "Finland",  "France",     "Germany",         "Greece",      "Hungary",
+    "Iceland",  "Ireland",    "Italy",           "Latvia",      "Lithuania",
+    "Luxembourg", "Macedonia", "Moldova",        "Montenegro",  "Netherlands",
+    "Norway",   "Poland",     "Portugal",        "Romania",     "Russia",
+    "Serbia",   "Slovakia",   "Slovenia",        "Spain",       "Sweden",
+    "Switzerland", "Turkey",  "Ukraine",         "United Kingdom",
+};
+
+std::vector<std::string> ReadCountryLines(const std::string& fileName) {
+  const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
+  std::vector<std::string> lines;
+  std::string line;
+  for (uint8_t byte : bytes) {
+    if (byte == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(std::move(line));
+      line.clear();
+    } else {
+      line.push_back(static_cast<char>(byte));
+    }
+  }
+  if (!line.empty()) {
+    if (line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::string WrongCountryCountMessage(const std::string& fileName, int lineCount) {
+  return Format(
+      "The country names file \"%s\" holds %d lines, but the list needs exactly %d names in the "
+      "built-in order. The built-in country names are used instead.",
+      fileName, lineCount, kCountryCount);
+}
+
+}  // namespace orv

@@ -1,0 +1,351 @@
+#include "app/FormMain.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <exception>
+
+#include "app/Countries.h"
+#include "app/DlgAbout.h"
+#include "app/DlgHelp.h"
+#include "app/Fonts.h"
+#include "app/Globals.h"
+#include "app/Resources.h"
+#include "app/Startup.h"
+#include "app/TickAccounting.h"
+#include "engine/World.h"
+#include "foundation/Exceptions.h"
+#include "foundation/ResText.h"
+#include "foundation/Stream.h"
+#include "foundation/Text.h"
+#include "images/HotImage.h"
+#include "images/KV8Library.h"
+#include "maproom/MapRoom.h"
+#include "platform/Dialogs.h"
+#include "platform/qt/QtCursors.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtView.h"
+
+namespace orv {
+
+namespace {
+
+constexpr int kClientWidth = 579;
+constexpr int kClientHeight = 408;
+constexpr int kTickInterval = 55;
+constexpr int kListItemHeight = 14;
+
+// A label with the window layouts' settings: font, colour, placement and size.
+QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(left, top, width, height);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setContentsMargins(0, 0, 0, 0);
+  label->setMargin(0);
+  label->setIndent(0);
+  return label;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  palette.setColor(QPalette::ButtonText, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+void TCountryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+  Form->lbxCountriesDrawItem(*painter, index.row(), option.rect, (option.state & QStyle::State_Selected) != 0);
+}
+
+QSize TCountryItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  return QSize(QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight);
+}
+
+TFormMain::TFormMain(TServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Services(std::move(services)) {
+  if (!Services.TickClock) Services.TickClock = SystemTickCount;
+  LayOut();
+  FormCreate();
+}
+
+TFormMain::~TFormMain() { FormDestroy(); }
+
+void TFormMain::LayOut() {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(QStringLiteral("Tollivar Orvanto"));
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(ArialFont(12));
+  SetBackground(this, QApplication::palette().color(QPalette::Button));
+  SetTextColour(this, Qt::black);
+
+  rectShadow = new QWidget(this);
+  rectShadow->setObjectName(QStringLiteral("rectShadow"));
+  rectShadow->setGeometry(24, 24, 402, 302);
+  SetBackground(rectShadow, Qt::black);
+
+  pnlFrame = new TQtViewPanel(this);
+  pnlFrame->setObjectName(QStringLiteral("pnlFrame"));
+  pnlFrame->setGeometry(12, 12, 402, 302);
+  pnlFrame->setFont(TimesFont(11));
+  SetBackground(pnlFrame, ClGray());
+
+  lbxCountries = new QListWidget(this);
+  lbxCountries->setObjectName(QStringLiteral("lbxCountries"));
+  lbxCountries->setGeometry(439, 0, 140, kClientHeight);
+  lbxCountries->setFont(ArialFont(11));
+  lbxCountries->setUniformItemSizes(true);
+  lbxCountries->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbxCountries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lbxCountries->setItemDelegate(new TCountryItemDelegate(this, lbxCountries));
+  for (const char* name : kBuiltInCountries) lbxCountries->addItem(QString::fromLatin1(name));
+  connect(lbxCountries, &QListWidget::currentRowChanged, this, [this](int) { lbxCountriesClick(); });
+
+  struct TModeButton {
+    QRadioButton** Field;
+    const char* Name;
+    const char* Caption;
+    int Left;
+    int Tag;
+  };
+  const TModeButton modes[] = {
+      {&rbExplore, "rbExplore", "Explore Europe", 40, 0},
+      {&rbFind, "rbFind", "Find countries", 156, 1},
+      {&rbIdentify, "rbIdentify", "Identify countries", 272, 2},
+  };
+  for (const TModeButton& mode : modes) {
+    auto* button = new QRadioButton(QString::fromLatin1(mode.Caption), this);
+    button->setObjectName(QString::fromLatin1(mode.Name));
+    button->setGeometry(mode.Left, 332, 113, 17);
+    button->setProperty("tag", mode.Tag);
+    *mode.Field = button;
+  }
+  rbExplore->setChecked(true);
+  for (QRadioButton* button : {rbExplore, rbFind, rbIdentify})
+    connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
+      if (checked) rbModeClick(button);
+    });
+
+  lblScore = MakeLabel(this, 12, 352, 381, 15);
+  lblScore->setObjectName(QStringLiteral("lblScore"));
+  lblScore->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  SetBackground(lblScore, ClYellow());
+
+  cmdHelp = new QToolButton(this);
+  cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+  cmdHelp->setGeometry(400, 343, 25, 25);
+  QIcon glyph;
+  glyph.addPixmap(HelpGlyph(true), QIcon::Normal);
+  glyph.addPixmap(HelpGlyph(false), QIcon::Disabled);
+  cmdHelp->setIcon(glyph);
+  cmdHelp->setIconSize(QSize(19, 19));
+  cmdHelp->setToolTip(QStringLiteral("Help & About"));
+  cmdHelp->setFocusPolicy(Qt::NoFocus);
+  connect(cmdHelp, &QToolButton::clicked, this, [this] { cmdHelpClick(); });
+
+  lblInstructions = MakeLabel(this, 12, 372, 414, 30);
+  lblInstructions->setObjectName(QStringLiteral("lblInstructions"));
+  lblInstructions->setWordWrap(true);
+  lblInstructions->setFont(ArialFont(12, true));
+
+  lblVersion = MakeLabel(this, 27, 313, 92, 14);
+  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  lblVersion->setFont(ArialFont(11));
+  SetTextColour(lblVersion, Qt::white);
+  lblVersion->setAttribute(Qt::WA_TranslucentBackground);
+  lblVersion->setAutoFillBackground(false);
+  lblVersion->hide();
+  lblVersion->raise();
+
+  tmrTick = new QTimer(this);
+  tmrTick->setObjectName(QStringLiteral("tmrTick"));
+  tmrTick->setInterval(kTickInterval);
+  tmrTick->setTimerType(Qt::PreciseTimer);
+  connect(tmrTick, &QTimer::timeout, this, [this] { tmrTickTimer(); });
+  tmrTick->start();
+}
+
+void TFormMain::FormCreate() {
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) AppActivate();
+  });
+  try {
+    const std::string countriesFile = HomeFolder + "countries.txt";
+    if (FileExists(countriesFile)) {
+      const std::vector<std::string> lines = ReadCountryLines(countriesFile);
+      if (static_cast<int>(lines.size()) == kCountryCount) {
+        lbxCountries->clear();
+        for (const std::string& line : lines) lbxCountries->addItem(ToQString(line));
+      } else {
+        Services.Boxes->Plain(WrongCountryCountMessage(countriesFile, static_cast<int>(lines.size())));
+      }
+    }
+    lblVersion->setText(ToQString(Format("V%s (%s)", ProgramVersion, ProgramDate)));
+    ImageLibraryOwned = std::make_unique<TKV8Library>();
+    ImageLibrary = ImageLibraryOwned.get();
+    ImageLibrary->Open(HomeFolder + "orvanto.kv8");
+    THotImage::SetDefaultLibrary(ImageLibrary);
+    SetViewSize();
+    RegisterMapRoomClass();
+    World = new TWorld(*pnlFrame);
+    World->Initialize("");
+    LoadCursors();
+    lblInstructions->setText(ToQString(GetResText(kResExploreHint)));
+    World->Start();
+  } catch (const std::exception& e) {
+    Services.Boxes->Plain(Format("%s encountered a problem on start-up: %s", ApplicationTitle, e.what()));
+    StartupFailed = true;
+  } catch (...) {
+    Services.Boxes->Plain(Format("%s encountered a problem on start-up: %s", ApplicationTitle, "unknown failure"));
+    StartupFailed = true;
+  }
+}
+
+void TFormMain::FormDestroy() {
+  if (tmrTick) tmrTick->stop();
+  // The world's view lives on pnlFrame, which still exists here: the world goes first.
+  TWorld* world = World;
+  World = nullptr;
+  delete world;
+  THotImage::SetDefaultLibrary(nullptr);
+  if (ImageLibrary == ImageLibraryOwned.get()) ImageLibrary = nullptr;
+  ImageLibraryOwned.reset();
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (Shown) return;
+  Shown = true;
+  // The About box opens once the window is on the screen and the event loop runs.
+  QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TFormMain::FormShow() {
+  ++FormShowRuns;
+  if (AboutBox && !AboutBox->isVisible() && ShowAboutAtStart) AboutBox->exec();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) QCoreApplication::quit();
+}
+
+void TFormMain::ShowFailure(const std::string& message) { Dialogs().ErrorOk(message); }
+
+void TFormMain::tmrTickTimer() {
+  if (!World) return;
+  const bool capsLock = Services.CapsLock ? Services.CapsLock() : false;
+  if (capsLock != lblVersion->isVisibleTo(this)) lblVersion->setVisible(!lblVersion->isVisibleTo(this));
+
+  const int32_t periods = ElapsedPeriods(Services.TickClock(), LastTickTime, tmrTick->interval());
+
+  // An error box the world opened inside an earlier tick is still up: the periods are dropped.
+  if (WorldCallRunning) return;
+  WorldCallRunning = true;
+  std::string failure;
+  try {
+    const bool active = isActiveWindow();
+    if (active != LastActive) {
+      // Remembered first: a room that refuses the activation news is not asked again at every
+      // tick.
+      LastActive = active;
+      World->SetActive(active);
+    }
+    if (active && World) World->Tick(periods);
+  } catch (const AbortException&) {
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!failure.empty()) ShowFailure(failure);
+  WorldCallRunning = false;
+  if (World && World->QuitRequested()) close();
+}
+
+void TFormMain::cmdHelpClick() {
+  if (HelpBox) HelpBox->exec();
+}
+
+void TFormMain::lbxCountriesClick() {
+  // The quiz answers list clicks here.
+}
+
+void TFormMain::rbModeClick(QRadioButton* sender) {
+  // The quiz changes its mode here.
+  (void)sender;
+}
+
+void TFormMain::lbxCountriesDrawItem(QPainter& canvas, int index, const QRect& rect, bool selected) {
+  const QPalette& palette = lbxCountries->palette();
+  canvas.save();
+  canvas.fillRect(rect, selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::Base));
+  QFont font = lbxCountries->font();
+  QListWidgetItem* item = lbxCountries->item(index);
+  font.setBold(item && item->data(kCountryMarkRole).toBool());
+  canvas.setFont(font);
+  canvas.setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
+  if (item)
+    canvas.drawText(QRect(rect.left() + 2, rect.top(), rect.width() - 2, rect.height()),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item->text());
+  canvas.restore();
+}
+
+std::string TFormMain::CountryName(int index) const {
+  QListWidgetItem* item = lbxCountries->item(index);
+  return item ? FromQString(item->text()) : std::string();
+}
+
+int TFormMain::ModeOf(const QRadioButton* button) { return button ? button->property("tag").toInt() : 0; }
+
+void TFormMain::LoadCursors() {
+  for (int number = 1; number <= 2; ++number) {
+    QCursor cursor;
+    if (!LoadCursorResource(2999 + number, cursor)) break;
+    RegisterCursor(number, cursor);
+  }
+}
+
+void TFormMain::SetViewSize() {
+  MaxViewWidth = 400;
+  MaxViewHeight = 300;
+}
+
+void TFormMain::AppMessage(const QByteArray& notice) {
+  if (notice != QByteArray(InstanceMessage)) return;
+  // While a modal box is open the window cannot take the focus, and the notice has no effect.
+  if (!isVisible() || !isEnabled() || QApplication::activeModalWidget()) return;
+  ++InstanceNotices;
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TFormMain::AppActivate() { RealizeLibraryPalette(); }
+
+int TFormMain::RealizeLibraryPalette() {
+  // The view converts every pixel through the library palette when it is transferred, so the
+  // screen never has to be given the palette: nothing is realised and nothing is repainted.
+  return 0;
+}
+
+}  // namespace orv

@@ -1,0 +1,124 @@
+#pragma once
+// The main window: the map frame with the world's view, the country list, the three mode
+// buttons, the score and instruction lines and the help button. Its creation builds the image
+// library and the world; a 55 ms timer then drives the world.
+//
+// The quiz (mode buttons, list clicks, the score) hangs on the empty handlers rbModeClick and
+// lbxCountriesClick and on the item marks that lbxCountriesDrawItem shows in bold.
+#include <QByteArray>
+#include <QStyledItemDelegate>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QListWidget;
+class QPainter;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+
+namespace orv {
+
+class TAppBoxes;
+class TDlgAbout;
+class TDlgHelp;
+class TKV8Library;
+class TQtViewPanel;
+
+// The role under which a list item keeps its wrong-answer mark (a bool; missing is false).
+inline constexpr int kCountryMarkRole = Qt::UserRole + 1;
+
+class TFormMain final : public QWidget {
+ public:
+  struct TServices {
+    TAppBoxes* Boxes = nullptr;           // required
+    std::function<bool()> CapsLock;       // the Caps Lock toggle state; none: always off
+    std::function<uint32_t()> TickClock;  // millisecond tick count; none: the system's
+  };
+
+  // Lays out the window and runs FormCreate.
+  explicit TFormMain(TServices services, QWidget* parent = nullptr);
+  // FormDestroy: frees the world, then the image library.
+  ~TFormMain() override;
+
+  // The dialogs, made after the window; they open from FormShow and cmdHelpClick.
+  TDlgAbout* AboutBox = nullptr;
+  TDlgHelp* HelpBox = nullptr;
+
+  // Controls.
+  QWidget* rectShadow = nullptr;
+  TQtViewPanel* pnlFrame = nullptr;
+  QListWidget* lbxCountries = nullptr;
+  QRadioButton* rbExplore = nullptr;
+  QRadioButton* rbFind = nullptr;
+  QRadioButton* rbIdentify = nullptr;
+  QLabel* lblScore = nullptr;
+  QToolButton* cmdHelp = nullptr;
+  QLabel* lblInstructions = nullptr;
+  QLabel* lblVersion = nullptr;
+  QTimer* tmrTick = nullptr;
+
+  // Event handlers.
+  void FormCreate();
+  void FormShow();
+  void FormDestroy();
+  void tmrTickTimer();
+  void cmdHelpClick();
+  void lbxCountriesClick();
+  void lbxCountriesDrawItem(QPainter& canvas, int index, const QRect& rect, bool selected);
+  void rbModeClick(QRadioButton* sender);
+
+  // Registers cursors 1 and 2 from the program's cursor resources 3000 and 3001.
+  void LoadCursors();
+  // Caps the world's view at 400 x 300.
+  void SetViewSize();
+  // A notice from a later copy of the program: focus this window when it can take the focus.
+  void AppMessage(const QByteArray& notice);
+  // The program became active: keep the library's colours on the screen.
+  void AppActivate();
+  // The number of palette entries that had to be realised for the screen (0: none).
+  int RealizeLibraryPalette();
+
+  // The list index of a country, its name, the mode number of a mode button.
+  std::string CountryName(int index) const;
+  static int ModeOf(const QRadioButton* button);
+
+  TKV8Library* Library() const { return ImageLibraryOwned.get(); }
+  // How often FormShow ran and how many notices of later copies focused the window.
+  int FormShowRuns = 0;
+  int InstanceNotices = 0;
+  // The tick's accounting state (the last accounted time and the last activation passed on).
+  uint32_t LastTickTime = 0;
+  bool LastActive = false;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void LayOut();
+  // Shows a failure that left the world through the timer (the toolkit's default error box).
+  void ShowFailure(const std::string& message);
+
+  TServices Services;
+  std::unique_ptr<TKV8Library> ImageLibraryOwned;
+  bool Shown = false;
+  bool WorldCallRunning = false;
+};
+
+// Draws the country list's items through the main window's lbxCountriesDrawItem, each
+// 14 pixels high.
+class TCountryItemDelegate final : public QStyledItemDelegate {
+ public:
+  TCountryItemDelegate(TFormMain* form, QObject* parent) : QStyledItemDelegate(parent), Form(form) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  TFormMain* Form;
+};
+
+}  // namespace orv

@@ -1,0 +1,153 @@
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <exception>
+#include <memory>
+
+#include "app/DlgAbout.h"
+#include "app/DlgHelp.h"
+#include "app/FormMain.h"
+#include "app/Globals.h"
+#include "app/Random.h"
+#include "app/Settings.h"
+#include "app/Startup.h"
+#include "engine/RoomScript.h"
+#include "platform/qt/QtAppServices.h"
+#include "platform/qt/QtCursors.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtInstanceLock.h"
+#include "platform/qt/QtKeyState.h"
+
+namespace orv {
+
+namespace {
+
+// The Qt message boxes as the program's boxes.
+class TQtAppBoxes final : public TAppBoxes {
+ public:
+  void ErrorOk(const std::string& text) override { Boxes.ErrorOk(text); }
+  bool WarningYesNo(const std::string& text) override { return Boxes.WarningYesNo(text); }
+  void Plain(const std::string& text) override { Boxes.Plain(text); }
+
+ private:
+  TQtDialogs Boxes{QString::fromLatin1(ApplicationTitle)};
+};
+
+int ScreenDepth() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->depth() : 32;
+}
+
+}  // namespace
+
+TProgramResult RunProgram(const TProgramOptions& options) {
+  ResetGlobals();
+  TProgramResult result;
+  // The event loop ends when the main window closes, not when the last window closes: a box
+  // closed before the main window shows must not end the loop in advance.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  TQtAppBoxes qtBoxes;
+  TAppBoxes& boxes = options.Boxes ? *options.Boxes : qtBoxes;
+  std::unique_ptr<TQtDialogs> engineDialogs;
+  std::unique_ptr<TQtAppServices> engineServices;
+  if (options.InstallEngineServices) {
+    engineDialogs = std::make_unique<TQtDialogs>(QString::fromLatin1(ApplicationTitle));
+    SetDialogs(engineDialogs.get());
+    engineServices = std::make_unique<TQtAppServices>();
+  }
+
+  const std::string programFolder = options.ProgramFolder.empty()
+                                        ? FromQString(QCoreApplication::applicationDirPath())
+                                        : options.ProgramFolder;
+
+  // Initialisation: random numbers, the settings, the folders.
+  std::unique_ptr<TSettingsStore> settings;
+  try {
+    SeedRandomFromClock();
+    settings = std::make_unique<TSettingsStore>(options.SettingsFile.isEmpty() ? DefaultSettingsFile()
+                                                                               : options.SettingsFile);
+    LoadSettings(*settings);
+    // Also sets DataFolder, where the engine reads the room definition script.
+    LocateFolders(*settings, programFolder);
+  } catch (const std::exception& e) {
+    boxes.Plain(e.what());
+    StartupFailed = true;
+  }
+
+  std::unique_ptr<TQtInstanceLock> instance;
+  std::unique_ptr<TQtKeyState> keyState;
+  std::unique_ptr<TDlgHelp> help;
+  std::unique_ptr<TDlgAbout> about;
+  std::unique_ptr<TFormMain> form;
+
+  // The main block.
+  if (StartupFailed) {
+    result.End = TProgramEnd::InitialisationFailed;
+  } else {
+    QDir::setCurrent(ToQString(programFolder));
+    const int depth = options.DisplayDepth > 0 ? options.DisplayDepth : ScreenDepth();
+    if (!CheckDisplayDepth(depth, boxes)) {
+      result.End = TProgramEnd::DisplayRefused;
+    } else {
+      instance = std::make_unique<TQtInstanceLock>(options.InstanceName.isEmpty() ? InstanceNameForUser()
+                                                                                 : options.InstanceName);
+      const TQtInstanceLock::TResult lock = instance->Acquire();
+      if (lock == TQtInstanceLock::TResult::Running) {
+        instance->Notify(QByteArray(InstanceMessage));
+        result.End = TProgramEnd::AlreadyRunning;
+      } else if (lock == TQtInstanceLock::TResult::Failed) {
+        result.End = TProgramEnd::InstanceLockFailed;
+      } else if (!CheckRequiredFiles(boxes)) {
+        result.End = TProgramEnd::FileMissing;
+      } else {
+        QGuiApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+        TFormMain::TServices services;
+        services.Boxes = &boxes;
+        if (options.CapsLock) {
+          services.CapsLock = options.CapsLock;
+        } else {
+          keyState = std::make_unique<TQtKeyState>();
+          services.CapsLock = [state = keyState.get()] { return state->CapsLockOn(); };
+        }
+        form = std::make_unique<TFormMain>(services);
+        about = std::make_unique<TDlgAbout>(form.get());
+        help = std::make_unique<TDlgHelp>(about.get(), form.get());
+        form->AboutBox = about.get();
+        form->HelpBox = help.get();
+        instance->OnNotice = [f = form.get()](const QByteArray& notice) { f->AppMessage(notice); };
+        if (options.OnWindowsCreated) options.OnWindowsCreated(*form, *about, *help);
+        if (StartupFailed) {
+          result.End = TProgramEnd::WindowSetupFailed;
+        } else {
+          if (QScreen* screen = QGuiApplication::primaryScreen())
+            form->move(screen->availableGeometry().center() - QPoint(form->width() / 2, form->height() / 2));
+          form->show();
+          if (!options.SkipEventLoop) QApplication::exec();
+          result.End = TProgramEnd::Finished;
+        }
+      }
+    }
+  }
+
+  // Shutdown: the setting goes back first, then the windows (the main window frees the world
+  // and the image library).
+  if (settings) SaveSettings(*settings);
+  settings.reset();
+  if (instance) instance->OnNotice = nullptr;
+  help.reset();
+  about.reset();
+  form.reset();
+  ClearRegisteredCursors();
+  instance.reset();
+  keyState.reset();
+  if (engineDialogs) SetDialogs(nullptr);
+  engineServices.reset();
+  engineDialogs.reset();
+  return result;
+}
+
+}  // namespace orv

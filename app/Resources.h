@@ -1,0 +1,23 @@
+#pragma once
+// The program's own pictures: the two cursors (resources 3000 and 3001), the help button's two
+// glyphs and the About box picture. All are drawn here; nothing is loaded from files.
+#include <QCursor>
+#include <QPixmap>
+
+namespace orv {
+
+constexpr int kCursorResourcePointingHand = 3000;  // cursor 1, hot spot 12, 5
+constexpr int kCursorResourceCuffedHand = 3001;    // cursor 2, hot spot 13, 7
+
+// The cursor resource of that number; false when the program has no such resource.
+bool LoadCursorResource(int resource, QCursor& cursor);
+// The rows of a cursor resource's picture ('#' black, 'o' white, '.' transparent) and its hot
+// spot; nullptr when there is no such resource.
+const char* const* CursorResourceRows(int resource, int& hotX, int& hotY);
+
+// The help button's glyph: the normal look, or the look of the disabled button.
+QPixmap HelpGlyph(bool enabled);
+// The 64 x 64 picture of the About box.
+QPixmap AboutPicture();
+
+}  // namespace orv

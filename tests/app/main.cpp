@@ -1,0 +1,29 @@
+// The GUI tests run inside one Qt application on the offscreen platform, with a temporary
+// folder of their own (so their single-instance lock never meets a running program's).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/Fonts.h"
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  const std::filesystem::path temp =
+      std::filesystem::path(ORVANTO_BINARY_DIR) / "test-tmp" / "app" / ("tmp-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(temp);
+  qputenv("TMPDIR", QByteArray::fromStdString(temp.string()));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((temp / "config").string()));
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(temp.string()));
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  orv::InstallFontSubstitutes();
+  const int result = RUN_ALL_TESTS();
+  std::error_code error;
+  std::filesystem::remove_all(temp, error);
+  return result;
+}
