@@ -1,6 +1,7 @@
 #include "tools/mapmaker/MapMaker.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -17,8 +18,8 @@ namespace {
 constexpr uint8_t kSeaOwner = 255;
 constexpr uint8_t kNoLine = 0, kCoast = 1, kBorder = 2;
 constexpr double kSmallestIsland = 1.5;  // square pixels; smaller polygons are left out
-constexpr double kSmallPolygon = 60.0;   // square pixels; smaller islands are outlined in the sea
 constexpr size_t kSmallestPiece = 4;     // fill pieces below this many pixels become line
+constexpr size_t kLargestPocket = 24;    // enclosed sea below this many pixels becomes land
 
 size_t Index(const Raster& r, int x, int y) { return static_cast<size_t>(y) * r.Width + x; }
 
@@ -55,14 +56,81 @@ Rgb Hsv(double h, double s, double v) {
 
 // The soft fill colours; neighbours get different ones.
 const Rgb kFillClasses[] = {
-    {250, 230, 140},  // straw yellow
-    {196, 226, 148},  // spring green
-    {246, 190, 186},  // rose
-    {208, 194, 236},  // lavender
-    {250, 204, 150},  // apricot
-    {160, 216, 200},  // sea green
+    {250, 232, 138},  // straw yellow
+    {188, 224, 150},  // spring green
+    {244, 184, 192},  // rose
+    {206, 194, 240},  // lavender
+    {150, 212, 196},  // sea green
+    {250, 188, 128},  // apricot
 };
 constexpr int kFillClassCount = 6;
+
+// Sea too narrow to show (no 2 x 2 block of sea covers it) that lies within one country, such
+// as a fjord, becomes that country's land.
+void FillInlets(Raster& owner, uint8_t sea) {
+  const int W = owner.Width, H = owner.Height;
+  auto isSea = [&](int x, int y) { return !owner.Inside(x, y) || owner.At(x, y) == sea; };
+  for (int pass = 0; pass < 2; ++pass) {
+    Raster next = owner;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        if (owner.At(x, y) != sea) continue;
+        bool open = false;
+        for (int oy = -1; oy <= 0 && !open; ++oy)
+          for (int ox = -1; ox <= 0 && !open; ++ox)
+            open = isSea(x + ox, y + oy) && isSea(x + ox + 1, y + oy) && isSea(x + ox, y + oy + 1) &&
+                   isSea(x + ox + 1, y + oy + 1);
+        if (open) continue;
+        int who = -1;
+        bool single = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            if (!owner.Inside(x + dx, y + dy)) continue;
+            uint8_t v = owner.At(x + dx, y + dy);
+            if (v == sea) continue;
+            if (who < 0) who = v;
+            else if (who != v) single = false;
+          }
+        if (who >= 0 && single) next.At(x, y) = static_cast<uint8_t>(who);
+      }
+    owner = next;
+  }
+}
+
+// Small pockets of sea enclosed by land become land of the country around them, and bits of
+// land too small to hold any colour inside an outline are left out.
+void DropSpecks(Raster& owner, uint8_t sea) {
+  const int W = owner.Width, H = owner.Height;
+  auto pockets = Pieces(W, H, [&](size_t i) { return owner.Pixels[i] == sea; });
+  for (const auto& piece : pockets) {
+    if (piece.size() >= kLargestPocket) continue;
+    std::array<int, 256> count{};
+    bool atEdge = false;
+    for (size_t p : piece) {
+      int x = static_cast<int>(p % W), y = static_cast<int>(p / W);
+      if (x == 0 || y == 0 || x == W - 1 || y == H - 1) atEdge = true;
+      const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+      for (int k = 0; k < 4; ++k) {
+        int nx = x + dx[k], ny = y + dy[k];
+        if (owner.Inside(nx, ny) && owner.At(nx, ny) != sea) ++count[owner.At(nx, ny)];
+      }
+    }
+    int who = -1, owners = 0;
+    for (int v = 0; v < 256; ++v)
+      if (count[static_cast<size_t>(v)] > 0) {
+        who = v;
+        ++owners;
+      }
+    // Only a pocket within one country is filled (it then lies inside that country's box).
+    if (atEdge || owners != 1) continue;
+    for (size_t p : piece) owner.Pixels[p] = static_cast<uint8_t>(who);
+  }
+  auto bits = Pieces(W, H, [&](size_t i) { return owner.Pixels[i] != sea; }, true);
+  for (const auto& piece : bits) {
+    if (piece.size() >= kSmallestPiece) continue;
+    for (size_t p : piece) owner.Pixels[p] = sea;
+  }
+}
 
 }  // namespace
 
@@ -74,55 +142,49 @@ MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ost
   ProjectedMap pm = ProjectAndCorrect(topo, polygons, projection, log);
 
   // Owners: every pixel whose centre lies in a polygon belongs to the polygon's owner.
-  // Large polygons get their outline drawn along their arcs, over their edge pixels; small
-  // islands keep all their pixels and get an outline in the sea around them instead.
   MapPictures out;
   Raster owner(W, H, kSeaOwner);
-  Raster smallIsland(W, H, 0);
-  std::vector<int> arcUses(topo.Arcs.size(), 0);      // by rings of large polygons
-  std::vector<int> arcSmallUses(topo.Arcs.size(), 0);  // by rings of small islands
+  std::vector<int> arcUses(topo.Arcs.size(), 0);
   for (const MapPolygon* mp : pm.Drawn) {
     std::vector<Ring> rings;
-    bool small = false;
     for (size_t i = 0; i < mp->Polygon->Rings.size(); ++i) {
       Ring ring = ProjectedRing(pm, mp->Polygon->Rings[i]);
-      double area = RingArea(ring);
-      if (area < kSmallestIsland) {
-        if (i == 0) break;  // an island too small to show: neither filled nor outlined
+      if (RingArea(ring) < kSmallestIsland) {
+        if (i == 0) break;  // an island too small to show
         continue;           // a hole too small to show is filled
       }
-      if (i == 0) small = area < kSmallPolygon;
-      for (int ref : mp->Polygon->Rings[i]) ++(small ? arcSmallUses : arcUses)[static_cast<size_t>(ArcIndex(ref))];
+      for (int ref : mp->Polygon->Rings[i]) ++arcUses[static_cast<size_t>(ArcIndex(ref))];
       rings.push_back(std::move(ring));
     }
     if (rings.empty()) continue;
     FillPolygon(owner, rings, static_cast<uint8_t>(mp->Owner));
-    if (small) FillPolygon(smallIsland, rings, 1);
   }
+  FillInlets(owner, kSeaOwner);
+  DropSpecks(owner, kSeaOwner);
 
-  // Lines: an arc of a large polygon used by one shown ring is coast, by two a border.
+  // Borders: the arcs two shown rings share, one pixel wide over the land. Coasts: the sea
+  // pixels next to land, so that every island keeps its colour inside its outline.
   Raster lines(W, H, kNoLine);
-  for (int pass = 0; pass < 2; ++pass)
-    for (size_t a = 0; a < arcUses.size(); ++a) {
-      if (arcUses[a] == 0) continue;
-      bool border = arcUses[a] + arcSmallUses[a] >= 2;
-      if (border != (pass == 1)) continue;
-      DrawPolyline(lines, SimplifyPolyline(pm.Arcs[a], 0.3), border ? kBorder : kCoast);
-    }
-  // The outline of small islands: sea pixels next to them.
+  {
+    Raster borders(W, H, 0);
+    for (size_t a = 0; a < arcUses.size(); ++a)
+      if (arcUses[a] >= 2) DrawPolyline(borders, SimplifyPolyline(pm.Arcs[a], 0.3), 1);
+    ThinLines(borders);
+    for (size_t i = 0; i < borders.Pixels.size(); ++i)
+      if (borders.Pixels[i] && owner.Pixels[i] != kSeaOwner) lines.Pixels[i] = kBorder;
+  }
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
-      if (owner.At(x, y) != kSeaOwner || lines.At(x, y) != kNoLine) continue;
+      if (owner.At(x, y) != kSeaOwner) continue;
       const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
       for (int k = 0; k < 4; ++k) {
         int nx = x + dx[k], ny = y + dy[k];
-        if (smallIsland.Inside(nx, ny) && smallIsland.At(nx, ny) && owner.At(nx, ny) != kSeaOwner) {
+        if (owner.Inside(nx, ny) && owner.At(nx, ny) != kSeaOwner) {
           lines.At(x, y) = kCoast;
           break;
         }
       }
     }
-  ThinLines(lines);
 
   // Pieces of fill too small to read become line, so that no stray dots remain.
   for (int round = 0; round < 2; ++round) {
@@ -213,6 +275,7 @@ MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ost
         if (fillClass[static_cast<size_t>(nb)] == k) clash = true;
       if (clash) continue;
       if (best < 0 || classUse[static_cast<size_t>(k)] < classUse[static_cast<size_t>(best)]) best = k;
+      if (k == kFillClassCount - 2 && best >= 0) break;  // the last class only when needed
     }
     if (best < 0) {
       log << "fill colours: " << CountryNames[c] << " shares its colour with a neighbour\n";

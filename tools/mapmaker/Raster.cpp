@@ -178,4 +178,35 @@ void ThinLines(Raster& mask) {
     }
 }
 
+std::vector<std::vector<size_t>> Pieces(int width, int height, const std::function<bool(size_t)>& member,
+                                        bool eight) {
+  std::vector<std::vector<size_t>> out;
+  std::vector<uint8_t> seen(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  std::vector<size_t> stack;
+  const int dx[8] = {1, -1, 0, 0, 1, 1, -1, -1}, dy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+  for (size_t start = 0; start < seen.size(); ++start) {
+    if (seen[start] || !member(start)) continue;
+    std::vector<size_t> piece;
+    seen[start] = 1;
+    stack.push_back(start);
+    while (!stack.empty()) {
+      size_t p = stack.back();
+      stack.pop_back();
+      piece.push_back(p);
+      int x = static_cast<int>(p % static_cast<size_t>(width)), y = static_cast<int>(p / static_cast<size_t>(width));
+      for (int k = 0; k < (eight ? 8 : 4); ++k) {
+        int nx = x + dx[k], ny = y + dy[k];
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+        size_t q = static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx);
+        if (!seen[q] && member(q)) {
+          seen[q] = 1;
+          stack.push_back(q);
+        }
+      }
+    }
+    out.push_back(std::move(piece));
+  }
+  return out;
+}
+
 }  // namespace orv::mapmaker

@@ -2,6 +2,7 @@
 // Rasterising the projected map into 8-bit buffers: polygon fills sampled at pixel centres,
 // one-pixel lines, and connected pieces.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tools/mapmaker/Projection.h"
@@ -40,37 +41,10 @@ void DrawPolyline(Raster& raster, const Ring& line, uint8_t value);
 // line neighbours are one horizontal and one vertical neighbour is dropped.
 void ThinLines(Raster& mask);
 
-// 4-connected pieces of the pixels for which member(index) holds; returns one list of pixel
-// indexes per piece, in the order of their first pixel.
-template <class Pred>
-std::vector<std::vector<size_t>> Pieces(int width, int height, Pred member) {
-  std::vector<std::vector<size_t>> out;
-  std::vector<uint8_t> seen(static_cast<size_t>(width) * height, 0);
-  std::vector<size_t> stack;
-  for (size_t start = 0; start < seen.size(); ++start) {
-    if (seen[start] || !member(start)) continue;
-    std::vector<size_t> piece;
-    seen[start] = 1;
-    stack.push_back(start);
-    while (!stack.empty()) {
-      size_t p = stack.back();
-      stack.pop_back();
-      piece.push_back(p);
-      int x = static_cast<int>(p % width), y = static_cast<int>(p / width);
-      const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
-      for (int k = 0; k < 4; ++k) {
-        int nx = x + dx[k], ny = y + dy[k];
-        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-        size_t q = static_cast<size_t>(ny) * width + nx;
-        if (!seen[q] && member(q)) {
-          seen[q] = 1;
-          stack.push_back(q);
-        }
-      }
-    }
-    out.push_back(std::move(piece));
-  }
-  return out;
-}
+// Connected pieces (4-connected, or 8-connected with eight set) of the pixels for which
+// member(index) holds; returns one list of pixel indexes per piece, in the order of their first
+// pixel.
+std::vector<std::vector<size_t>> Pieces(int width, int height, const std::function<bool(size_t)>& member,
+                                        bool eight = false);
 
 }  // namespace orv::mapmaker
