@@ -370,6 +370,43 @@ void TWorld::ViewMouseUp(uint8_t, uint8_t, int x, int y) {
   }
 }
 
+// ---- the bridge between the quiz and the map room ----
+
+int TWorld::NationFromListIndex(int listIndex) {
+  int n = listIndex;
+  if (n > 8) n += 1;
+  if (n > 12) n += 1;
+  if (n >= 32) n += 1;
+  return n;
+}
+
+int TWorld::ListIndexFromNation(int nation) {
+  int n = nation;
+  if (n >= 32) n -= 1;
+  if (n > 12) n -= 1;
+  if (n > 8) n -= 1;
+  return n;
+}
+
+void TWorld::SelectCountry(int listIndex) {
+  if (CurrentRoom) CurrentRoom->RunScript("SELECT_COUNTRY", std::to_string(NationFromListIndex(listIndex)));
+}
+
+void TWorld::SetQuizMode(int mode) {
+  if (mode < 0 || mode > 2) return;
+  if (CurrentRoom) CurrentRoom->RunScript("SET_MODE", std::to_string(mode));
+}
+
+void TWorld::ReportCountryPointed(int nation, bool present) {
+  if (QuizHost) QuizHost->CountryPointedAt(present ? ListIndexFromNation(nation) : -1);
+}
+
+void TWorld::ReportCountryClicked(int nation) {
+  if (QuizHost) QuizHost->CountryClickedOnMap(ListIndexFromNation(nation));
+}
+
+bool TWorld::MapHoverAllowed() { return QuizHost ? QuizHost->IsBrowsing() : true; }
+
 // ---- saved games ----
 
 void TWorld::LoadGame() {

@@ -59,6 +59,19 @@ class TRoomStack : public TIxoList {
   TRoom* Pop();
 };
 
+// The quiz side of the bridge between the quiz controller and the map room: the main window
+// implements it and hands it to the world (TWorld::SetQuizHost).
+class TQuizHost {
+ public:
+  virtual ~TQuizHost() = default;
+  // The map pointer entered a country (its list index) or left every country (-1).
+  virtual void CountryPointedAt(int listIndex) = 0;
+  // A country (its list index) was clicked on the map.
+  virtual void CountryClickedOnMap(int listIndex) = 0;
+  // True while the map may follow the pointer (Explore, or every question asked).
+  virtual bool IsBrowsing() = 0;
+};
+
 class TWorld final : public TPaintBoxEvents {
  public:
   // Builds the world on the panel: sets ViewWidth/ViewHeight from the caps, creates the paint
@@ -109,6 +122,22 @@ class TWorld final : public TPaintBoxEvents {
   void ViewMouseUp(uint8_t button, uint8_t shift, int x, int y) override;
   void ViewPaint() override;
 
+  // Bridge between the quiz and the map room. Toward the map: the scripts "SELECT_COUNTRY" (a
+  // nation number) and "SET_MODE" (0, 1 or 2) to the current room; nothing without a current
+  // room. Back from the map: the quiz host's operations; without a host the reports go nowhere
+  // and the map may follow the pointer.
+  // List indexes 0..38 skip the nations 9, 13 and 32 (second parts of nations 8, 12 and 31).
+  static int NationFromListIndex(int listIndex);
+  static int ListIndexFromNation(int nation);
+  void SelectCountry(int listIndex);
+  // Values other than 0, 1 and 2 are ignored.
+  void SetQuizMode(int mode);
+  void ReportCountryPointed(int nation, bool present);
+  void ReportCountryClicked(int nation);
+  bool MapHoverAllowed();
+  // The quiz host (not owned), or nullptr.
+  void SetQuizHost(TQuizHost* host) { QuizHost = host; }
+
   bool QuitRequested() const { return (Flags & wfQuitRequested) != 0; }
   bool Busy() const { return (Flags & wfBusy) != 0; }
   bool Active() const { return (Flags & wfActive) != 0; }
@@ -136,6 +165,7 @@ class TWorld final : public TPaintBoxEvents {
   void SetViewCursorFor(THitBox* box, int x, int y);
 
   bool TickRunning = false;
+  TQuizHost* QuizHost = nullptr;
 };
 
 }  // namespace orv

@@ -663,3 +663,66 @@ TEST(World, SaveHookWritesTheNamedFile) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(WorldBridge, ListIndexesSkipTheSecondPartsOfNations) {
+  const struct {
+    int Index, Nation;
+  } kPairs[] = {{0, 0}, {8, 8}, {9, 10}, {11, 12}, {12, 14}, {29, 31}, {30, 33}, {38, 41}};
+  for (const auto& p : kPairs) {
+    EXPECT_EQ(TWorld::NationFromListIndex(p.Index), p.Nation) << p.Index;
+    EXPECT_EQ(TWorld::ListIndexFromNation(p.Nation), p.Index) << p.Nation;
+  }
+  const struct {
+    int Nation, Index;
+  } kSecondParts[] = {{9, 8}, {13, 11}, {32, 29}};
+  for (const auto& p : kSecondParts) EXPECT_EQ(TWorld::ListIndexFromNation(p.Nation), p.Index) << p.Nation;
+  for (int i = 0; i < 39; ++i) EXPECT_EQ(TWorld::ListIndexFromNation(TWorld::NationFromListIndex(i)), i);
+}
+
+class TRecordingHost : public TQuizHost {
+ public:
+  void CountryPointedAt(int listIndex) override { Calls.push_back(Format("pointed %d", listIndex)); }
+  void CountryClickedOnMap(int listIndex) override { Calls.push_back(Format("clicked %d", listIndex)); }
+  bool IsBrowsing() override { return Browsing; }
+  std::vector<std::string> Calls;
+  bool Browsing = false;
+};
+
+class TScriptRoom : public TRoom {
+ public:
+  using TRoom::TRoom;
+  void RunScript(const std::string& name, const std::string& argument) override { Log.push_back(name + " " + argument); }
+  std::vector<std::string> Log;
+};
+
+TEST(WorldBridge, ScriptsGoToTheCurrentRoomAndReportsToTheHost) {
+  test::TWorldHarness h(false);
+  World->SelectCountry(3);  // no room: nothing is sent
+  auto* room = new TScriptRoom("map");
+  World->AddRoom(room);
+  World->CurrentRoom = room;
+  World->SelectCountry(30);
+  World->SetQuizMode(2);
+  World->SetQuizMode(3);
+  World->SetQuizMode(-1);
+  World->SetQuizMode(0);
+  EXPECT_EQ(room->Log, (std::vector<std::string>{"SELECT_COUNTRY 33", "SET_MODE 2", "SET_MODE 0"}));
+
+  EXPECT_TRUE(World->MapHoverAllowed());
+  World->ReportCountryPointed(13, true);  // no host: nothing
+  TRecordingHost host;
+  World->SetQuizHost(&host);
+  World->ReportCountryPointed(13, true);
+  World->ReportCountryPointed(13, false);
+  World->ReportCountryClicked(33);
+  EXPECT_EQ(host.Calls, (std::vector<std::string>{"pointed 11", "pointed -1", "clicked 30"}));
+  EXPECT_FALSE(World->MapHoverAllowed());
+  host.Browsing = true;
+  EXPECT_TRUE(World->MapHoverAllowed());
+}
+
+}  // namespace
+}  // namespace orv
