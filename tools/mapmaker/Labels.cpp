@@ -145,6 +145,16 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
     const LabelTarget* target = nullptr;
     for (const LabelTarget& t : targets)
       if (t.Label == k) target = &t;
+    // The label's country near its rectangle, to keep labels that cannot lie on it beside it.
+    std::vector<Point> country;
+    for (const auto& use : uses) {
+      Rect near = RectAtPoint(r, use.first);
+      for (int y = near.Top - 12; y < near.Bottom + 12; ++y)
+        for (int x = near.Left - 12; x < near.Right + 12; ++x)
+          if (owner.Inside(x, y) &&
+              std::find(use.second.begin(), use.second.end(), owner.At(x, y)) != use.second.end())
+            country.push_back(Point{x - use.first.X, y - use.first.Y});  // relative to the label's position
+    }
     int bestScore = -1000000, bestDx = 0, bestDy = 0, bestCentre = 0;
     for (int dy = 0; dy + bh <= RectHeight(r); ++dy)
       for (int dx = 0; dx + bw <= RectWidth(r); ++dx) {
@@ -158,6 +168,15 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
             uint8_t v = map.At(mx, my);
             if (v == kCoastLine || v == kBorderLine) score -= 1;
           }
+        if (!country.empty()) {
+          int gap = 1 << 20;
+          for (const Point& c : country) {
+            int ex = std::max({dx - c.X, 0, c.X - (dx + bw - 1)});
+            int ey = std::max({dy - c.Y, 0, c.Y - (dy + bh - 1)});
+            gap = std::min(gap, std::max(ex, ey));
+          }
+          score -= 6 * gap;
+        }
         if (target) {
           // As near the place as the rectangle allows: the distance from the text's box.
           double left = LabelPos[k].X + dx, top = LabelPos[k].Y + dy;

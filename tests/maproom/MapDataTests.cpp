@@ -1,0 +1,413 @@
+// Checks of the committed map data: the tables, the pictures "map", "nations" and "names" in
+// data/orvanto.kv8, and the room script data/dat/ovt_init.txt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/Geometry.h"
+#include "foundation/Text.h"
+#include "images/KV8Library.h"
+#include "images/KV8Writer.h"
+#include "maproom/MapTables.h"
+
+namespace orv {
+namespace {
+
+const std::string kLibraryPath = std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8";
+const std::string kScriptPath = std::string(ORVANTO_SOURCE_DIR) + "/data/dat/ovt_init.txt";
+
+// ---------------------------------------------------------------------------------------------
+// The tables themselves.
+
+TEST(MapTables, ShapeRectanglesAreDisjointAndFitTheMap) {
+  for (int n = 0; n < NationCount; ++n) {
+    const Rect& a = NationSpriteRect[n];
+    EXPECT_FALSE(IsRectEmpty(a)) << "nation " << n;
+    EXPECT_GE(a.Left, 0);
+    EXPECT_GE(a.Top, 0);
+    Rect onMap = NationMapRect(n);
+    EXPECT_EQ(RectWidth(onMap), RectWidth(a));
+    EXPECT_EQ(TopLeft(onMap), NationMapPos[n]);
+    EXPECT_LE(onMap.Right, MapPictureWidth) << "nation " << n;
+    EXPECT_LE(onMap.Bottom, MapPictureHeight) << "nation " << n;
+    for (int m = n + 1; m < NationCount; ++m) {
+      Rect common;
+      EXPECT_FALSE(IntersectRect(common, a, NationSpriteRect[m])) << "nations " << n << " and " << m;
+    }
+  }
+}
+
+TEST(MapTables, CountryPartsAndListIndexes) {
+  // List index -> nation: 0-8 -> 0-8, 9-11 -> 10-12, 12-29 -> 14-31, 30-38 -> 33-41.
+  for (int n = 0; n < NationCount; ++n) {
+    int main = MainNation(n);
+    int expected = main <= 8 ? main : main <= 12 ? main - 1 : main <= 31 ? main - 2 : main - 3;
+    EXPECT_EQ(NationListIndex[n], expected) << "nation " << n;
+    EXPECT_EQ(NationColour[n], NationColour[main]) << "a part has its country's colour";
+  }
+  const struct {
+    int Part, Main;
+  } kParts[] = {{9, 8}, {13, 12}, {32, 31}};
+  for (const auto& p : kParts) {
+    EXPECT_EQ(MainNation(p.Part), p.Main);
+    EXPECT_EQ(SecondNationPart(p.Main), p.Part);
+  }
+  EXPECT_EQ(SecondNationPart(0), -1);
+  EXPECT_EQ(MainNation(14), 14);
+  // Distinct countries have distinct colours.
+  for (int n = 0; n < NationCount; ++n)
+    for (int m = 0; m < NationCount; ++m)
+      if (NationListIndex[n] != NationListIndex[m]) {
+        EXPECT_NE(NationColour[n], NationColour[m]) << n << " " << m;
+      }
+  EXPECT_STREQ(CountryNames[NationListIndex[41]], "United Kingdom");
+  EXPECT_STREQ(CountryNames[NationListIndex[32]], "Russia");
+}
+
+TEST(MapTables, LabelRectangles) {
+  for (int k = 0; k < LabelCount; ++k) {
+    bool empty = k == 9 || k == 13;
+    EXPECT_EQ(IsRectEmpty(LabelRect[k]), empty) << "label " << k;
+  }
+  EXPECT_EQ(LabelRect[31], LabelRect[32]);  // Russia's second label is the same text
+  EXPECT_EQ(LabelMapRect(2), (Rect{445, 325, 477, 330}));
+  EXPECT_EQ(LabelMapRect(45), Rect{});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The committed library.
+
+struct Picture {
+  int Width = 0;
+  int Height = 0;
+  int Transparent = -1;
+  std::vector<uint8_t> Pixels;
+  uint8_t At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width && y < Height; }
+};
+
+struct Rgb {
+  int R = 0, G = 0, B = 0;
+};
+int Distance(Rgb a, Rgb b) { return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B); }
+
+class MapData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    TKV8Library library;
+    library.Open(kLibraryPath);
+    auto load = [&](const char* name) {
+      TImageNode* node = library.LoadImage(name);
+      Picture p;
+      p.Width = node->Image->Width();
+      p.Height = node->Image->Height();
+      p.Transparent = node->Image->Header.TransparentFlag ? node->Image->Header.TransparentIndex : -1;
+      p.Pixels = ImagePixelsTopDown(*node->Image);
+      library.ReleaseImage(node);
+      return p;
+    };
+    Map = load(MapImageName);
+    Nations = load(NationsImageName);
+    Names = load(NamesImageName);
+    for (size_t i = 0; i < 256; ++i) {
+      const uint8_t* c = library.ColourTable->data() + 4 * i;
+      Palette[i] = Rgb{c[2], c[1], c[0]};
+    }
+    // Each country's fill index: the map's pixel under its main shape.
+    for (int c = 0; c < CountryCount; ++c) Fill[static_cast<size_t>(c)] = -1;
+    for (int n = 0; n < NationCount; ++n) {
+      const Rect& s = NationSpriteRect[n];
+      for (int y = s.Top; y < s.Bottom && Fill[NationListIndex[n]] < 0; ++y)
+        for (int x = s.Left; x < s.Right; ++x)
+          if (Nations.At(x, y) == NationColour[n]) {
+            Fill[NationListIndex[n]] = Map.At(x - s.Left + NationMapPos[n].X, y - s.Top + NationMapPos[n].Y);
+            break;
+          }
+    }
+  }
+
+  // The shape pixels of a nation in map coordinates.
+  static std::vector<Point> ShapeOnMap(int n) {
+    std::vector<Point> out;
+    const Rect& s = NationSpriteRect[n];
+    for (int y = s.Top; y < s.Bottom; ++y)
+      for (int x = s.Left; x < s.Right; ++x)
+        if (Nations.At(x, y) == NationColour[n]) out.push_back(Point{x - s.Left + NationMapPos[n].X, y - s.Top + NationMapPos[n].Y});
+    return out;
+  }
+
+  static int CountryOfFill(uint8_t v) {
+    for (int c = 0; c < CountryCount; ++c)
+      if (Fill[static_cast<size_t>(c)] == v) return c;
+    return -1;
+  }
+
+  static Picture Map, Nations, Names;
+  static std::array<Rgb, 256> Palette;
+  static std::array<int, CountryCount> Fill;
+};
+Picture MapData::Map, MapData::Nations, MapData::Names;
+std::array<Rgb, 256> MapData::Palette;
+std::array<int, CountryCount> MapData::Fill;
+
+TEST_F(MapData, LibraryHoldsTheThreePictures) {
+  EXPECT_EQ(Map.Width, MapPictureWidth);
+  EXPECT_EQ(Map.Height, MapPictureHeight);
+  EXPECT_EQ(Map.Transparent, -1);
+  for (int n = 0; n < NationCount; ++n) {
+    EXPECT_LE(NationSpriteRect[n].Right, Nations.Width);
+    EXPECT_LE(NationSpriteRect[n].Bottom, Nations.Height);
+  }
+  for (int k = 0; k < LabelCount; ++k) {
+    EXPECT_LE(LabelRect[k].Right, Names.Width);
+    EXPECT_LE(LabelRect[k].Bottom, Names.Height);
+  }
+  ASSERT_GE(Nations.Transparent, 0);
+  ASSERT_GE(Names.Transparent, 0);
+  for (int n = 0; n < NationCount; ++n) EXPECT_NE(Nations.Transparent, NationColour[n]);
+  // Restoring the map under a shape keeps map pixels of the sheet's transparent colour out.
+  EXPECT_EQ(std::count(Map.Pixels.begin(), Map.Pixels.end(), static_cast<uint8_t>(Nations.Transparent)), 0);
+}
+
+TEST_F(MapData, ShapesLieInTheirRectanglesInTheirOwnColour) {
+  std::vector<int> owner(Nations.Pixels.size(), -1);
+  for (int n = 0; n < NationCount; ++n) {
+    const Rect& s = NationSpriteRect[n];
+    int count = 0;
+    for (int y = s.Top; y < s.Bottom; ++y)
+      for (int x = s.Left; x < s.Right; ++x) {
+        owner[static_cast<size_t>(y) * Nations.Width + x] = n;
+        uint8_t v = Nations.At(x, y);
+        if (v == NationColour[n]) ++count;
+        else EXPECT_EQ(v, Nations.Transparent) << "nation " << n << " at " << x << ", " << y;
+      }
+    EXPECT_GT(count, 0) << "nation " << n << " has no shape";
+  }
+  for (size_t i = 0; i < owner.size(); ++i)
+    if (owner[i] < 0) {
+      ASSERT_EQ(Nations.Pixels[i], Nations.Transparent) << "sheet pixel " << i << " outside every shape";
+    }
+}
+
+TEST_F(MapData, ShapesAreExactlyTheirCountryOnTheMap) {
+  std::set<int> fills;
+  for (int c = 0; c < CountryCount; ++c) {
+    ASSERT_GE(Fill[static_cast<size_t>(c)], 0) << CountryNames[c];
+    EXPECT_TRUE(fills.insert(Fill[static_cast<size_t>(c)]).second) << CountryNames[c] << " shares its fill";
+  }
+  const std::set<int> cutAtTheEdge = {29, 36, 37};  // Russia, Turkey, Ukraine
+  for (int c = 0; c < CountryCount; ++c) {
+    uint8_t fill = static_cast<uint8_t>(Fill[static_cast<size_t>(c)]);
+    std::set<std::pair<int, int>> shape;
+    std::vector<Rect> rects;
+    for (int n = 0; n < NationCount; ++n) {
+      if (NationListIndex[n] != c) continue;
+      rects.push_back(NationMapRect(n));
+      for (Point p : ShapeOnMap(n)) {
+        ASSERT_TRUE(Map.Inside(p.X, p.Y));
+        // A highlight covers the country and nothing else.
+        EXPECT_EQ(Map.At(p.X, p.Y), fill) << CountryNames[c] << " at " << p.X << ", " << p.Y;
+        shape.insert({p.X, p.Y});
+      }
+    }
+    // Within its rectangles every pixel of the country is in its shape; outside them only
+    // what the table cuts off at the map's edge.
+    int total = 0, missed = 0;
+    for (int y = 0; y < Map.Height; ++y)
+      for (int x = 0; x < Map.Width; ++x) {
+        if (Map.At(x, y) != fill) continue;
+        ++total;
+        if (shape.count({x, y})) continue;
+        ++missed;
+        bool inRect = std::any_of(rects.begin(), rects.end(), [&](const Rect& r) { return PtInRect(r, Point{x, y}); });
+        EXPECT_FALSE(inRect) << CountryNames[c] << " pixel " << x << ", " << y << " left out of its shape";
+      }
+    double covered = total ? static_cast<double>(total - missed) / total : 0;
+    EXPECT_GE(covered, cutAtTheEdge.count(c) ? 0.90 : 0.97) << CountryNames[c];
+  }
+}
+
+TEST_F(MapData, ShapesAreWholePiecesWithoutFragments) {
+  const std::set<int> landlocked = {1, 2, 7, 16, 22, 23, 24, 33, 34, 38};
+  for (int n = 0; n < NationCount; ++n) {
+    const Rect& s = NationSpriteRect[n];
+    int w = RectWidth(s), h = RectHeight(s);
+    std::vector<uint8_t> in(static_cast<size_t>(w) * h), seen(in.size(), 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) in[static_cast<size_t>(y) * w + x] = Nations.At(s.Left + x, s.Top + y) == NationColour[n];
+    std::vector<size_t> sizes;
+    for (size_t start = 0; start < in.size(); ++start) {
+      if (!in[start] || seen[start]) continue;
+      size_t size = 0;
+      std::vector<size_t> stack = {start};
+      seen[start] = 1;
+      while (!stack.empty()) {
+        size_t p = stack.back();
+        stack.pop_back();
+        ++size;
+        int x = static_cast<int>(p % w), y = static_cast<int>(p / w);
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k) {
+          int nx = x + dx[k], ny = y + dy[k];
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+          size_t q = static_cast<size_t>(ny) * w + nx;
+          if (in[q] && !seen[q]) {
+            seen[q] = 1;
+            stack.push_back(q);
+          }
+        }
+      }
+      sizes.push_back(size);
+    }
+    for (size_t size : sizes) EXPECT_GE(size, 4u) << "nation " << n << " has a fragment of " << size << " pixels";
+    if (landlocked.count(n)) {
+      EXPECT_EQ(sizes.size(), 1u) << "nation " << n << " is not one piece";
+    }
+  }
+}
+
+TEST_F(MapData, NeighboursAndHighlightsAreClearlyDifferent) {
+  // Fills that meet across a border line (or directly) differ clearly.
+  std::set<std::pair<int, int>> pairs;
+  for (int y = 0; y < Map.Height; ++y)
+    for (int x = 0; x < Map.Width; ++x) {
+      int a = CountryOfFill(Map.At(x, y));
+      if (a < 0) continue;
+      for (auto [dx, dy] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{0, 1}, std::pair{0, 2}}) {
+        if (!Map.Inside(x + dx, y + dy)) continue;
+        int b = CountryOfFill(Map.At(x + dx, y + dy));
+        if (b >= 0 && b != a) pairs.insert({std::min(a, b), std::max(a, b)});
+      }
+    }
+  EXPECT_GT(pairs.size(), 50u);  // Europe has many borders
+  for (auto [a, b] : pairs)
+    EXPECT_GE(Distance(Palette[static_cast<size_t>(Fill[static_cast<size_t>(a)])], Palette[static_cast<size_t>(Fill[static_cast<size_t>(b)])]), 40)
+        << CountryNames[a] << " and " << CountryNames[b];
+  // Highlight colours: strong, one entry per country, and unlike anything the map shows.
+  std::set<uint8_t> used(Map.Pixels.begin(), Map.Pixels.end());
+  std::set<std::tuple<int, int, int>> seen;
+  for (int n = 0; n < NationCount; ++n) {
+    if (MainNation(n) != n) continue;
+    Rgb h = Palette[NationColour[n]];
+    EXPECT_GE(std::max({h.R, h.G, h.B}) - std::min({h.R, h.G, h.B}), 120) << "nation " << n << " is not strong";
+    EXPECT_TRUE(seen.insert({h.R, h.G, h.B}).second) << "nation " << n << " repeats a highlight colour";
+    for (uint8_t v : used) EXPECT_GE(Distance(h, Palette[v]), 80) << "nation " << n << " against map colour " << int(v);
+  }
+}
+
+TEST_F(MapData, LabelsLieInsideTheirRectanglesInOneDarkColour) {
+  std::set<uint8_t> inks;
+  for (int y = 0; y < Names.Height; ++y)
+    for (int x = 0; x < Names.Width; ++x) {
+      uint8_t v = Names.At(x, y);
+      if (v == Names.Transparent) continue;
+      inks.insert(v);
+      bool inside = false;
+      for (int k = 0; k < LabelCount; ++k) inside = inside || PtInRect(LabelRect[k], Point{x, y});
+      EXPECT_TRUE(inside) << "letter pixel at " << x << ", " << y << " outside every label";
+    }
+  ASSERT_EQ(inks.size(), 1u);
+  Rgb ink = Palette[*inks.begin()];
+  EXPECT_LT(ink.R + ink.G + ink.B, 150);
+  for (int k = 0; k < LabelCount; ++k) {
+    if (k == 9 || k == 13) continue;
+    int count = 0;
+    const Rect& r = LabelRect[k];
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) count += Names.At(x, y) != Names.Transparent;
+    EXPECT_GE(count, 20) << "label " << k << " is (nearly) empty";
+  }
+}
+
+TEST_F(MapData, LabelsSitOnOrBesideTheirCountry) {
+  for (int k = 0; k < NationCount; ++k) {
+    if (k == 9 || k == 13) continue;
+    uint8_t fill = static_cast<uint8_t>(Fill[NationListIndex[k]]);
+    const Rect& r = LabelRect[k];
+    int nearest = 1 << 30;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        if (Names.At(x, y) == Names.Transparent) continue;
+        int mx = x - r.Left + LabelPos[k].X, my = y - r.Top + LabelPos[k].Y;
+        for (int dy = -4; dy <= 4; ++dy)
+          for (int dx = -4; dx <= 4; ++dx)
+            if (Map.Inside(mx + dx, my + dy) && Map.At(mx + dx, my + dy) == fill)
+              nearest = std::min(nearest, std::max(std::abs(dx), std::abs(dy)));
+      }
+    EXPECT_LE(nearest, 3) << "label " << k << " is not by " << CountryNames[NationListIndex[k]];
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The room script.
+
+TEST(MapRoomScript, DeclaresTheMapRoomAndItsControlBox) {
+  std::ifstream in(kScriptPath);
+  ASSERT_TRUE(in) << kScriptPath;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(Trim(line));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().substr(0, 1), "#") << "the file says what it is";
+  std::string start, mapRoom, current;
+  bool box = false;
+  for (std::string line : lines) {
+    if (line.empty() || line[0] == '#') continue;
+    std::string keyword;
+    NextToken(line, keyword);
+    for (char& ch : keyword) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::string word;
+    if (keyword == "BEGIN" && current.empty()) {
+      NextToken(line, start);
+    } else if (keyword.size() >= 4 && keyword.substr(keyword.size() - 4) == "ROOM") {
+      NextToken(line, current);
+      if (keyword == "MAPROOM") mapRoom = current;
+    } else if (keyword == "CONTROLBOX" && current == mapRoom) {
+      NextToken(line, word);
+      Rect r;
+      ExtractRect(line, r);
+      if (word == "%000000MAP" || word == "%000000map") {
+        box = true;
+        EXPECT_EQ(r, (Rect{0, 0, MapPictureWidth, MapPictureHeight}));
+      }
+    }
+  }
+  EXPECT_FALSE(mapRoom.empty()) << "no MAPROOM line";
+  EXPECT_EQ(start, mapRoom) << "the program starts in the map room";
+  EXPECT_TRUE(box) << "no control box %000000MAP in the map room";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rebuilding: the same Natural Earth data gives the committed file byte for byte. Runs when the
+// map maker is built and the world-atlas package has been fetched (scripts/make-map.sh).
+
+TEST(MapRebuild, ReproducesTheCommittedLibrary) {
+  namespace fs = std::filesystem;
+  fs::path tool = fs::path(ORVANTO_BINARY_DIR) / "bin" / "mapmaker";
+  fs::path atlas = fs::path(ORVANTO_BINARY_DIR) / "world-atlas" / "countries-10m.json";
+  if (const char* env = std::getenv("ORVANTO_WORLD_ATLAS")) atlas = env;
+  if (!fs::exists(tool) || !fs::exists(atlas)) GTEST_SKIP() << "mapmaker or " << atlas << " not at hand";
+  fs::path out = fs::path(ORVANTO_BINARY_DIR) / "mapdata-rebuild.kv8";
+  std::string command = "\"" + tool.string() + "\" \"" + atlas.string() + "\" \"" + out.string() + "\" > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  auto bytes = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+  };
+  EXPECT_TRUE(bytes(out) == bytes(kLibraryPath)) << "the rebuilt library differs from data/orvanto.kv8";
+  fs::remove(out);
+}
+
+}  // namespace
+}  // namespace orv
