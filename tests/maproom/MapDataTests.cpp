@@ -276,6 +276,41 @@ TEST_F(MapData, ShapesAreWholePiecesWithoutFragments) {
   }
 }
 
+TEST_F(MapData, MapHasNoStrayPixels) {
+  // Every pixel has a neighbour of its own colour: no lone dots of line, land or sea.
+  int stray = 0;
+  for (int y = 0; y < Map.Height; ++y)
+    for (int x = 0; x < Map.Width; ++x) {
+      bool alone = true;
+      for (int dy = -1; dy <= 1 && alone; ++dy)
+        for (int dx = -1; dx <= 1 && alone; ++dx)
+          if ((dx || dy) && Map.Inside(x + dx, y + dy) && Map.At(x + dx, y + dy) == Map.At(x, y)) alone = false;
+      if (alone && ++stray <= 10) ADD_FAILURE() << "stray pixel at " << x << ", " << y;
+    }
+  EXPECT_EQ(stray, 0);
+}
+
+TEST_F(MapData, LinesPartCountriesAndSea) {
+  // The sea's colour: the map's top-left corner lies in the Atlantic.
+  const uint8_t sea = Map.At(0, 0);
+  std::set<uint8_t> fills;
+  for (int c : Fill) fills.insert(static_cast<uint8_t>(c));
+  int touching = 0;
+  for (int y = 0; y < Map.Height; ++y)
+    for (int x = 0; x < Map.Width; ++x) {
+      uint8_t a = Map.At(x, y);
+      if (!fills.count(a)) continue;
+      for (auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        if (!Map.Inside(x + dx, y + dy)) continue;
+        uint8_t b = Map.At(x + dx, y + dy);
+        bool otherCountry = fills.count(b) && b != a;
+        if ((otherCountry || b == sea) && ++touching <= 10)
+          ADD_FAILURE() << "country fill at " << x << ", " << y << " touches " << (b == sea ? "the sea" : "another country");
+      }
+    }
+  EXPECT_EQ(touching, 0);
+}
+
 TEST_F(MapData, NeighboursAndHighlightsAreClearlyDifferent) {
   // Fills that meet across a border line (or directly) differ clearly.
   std::set<std::pair<int, int>> pairs;

@@ -132,6 +132,41 @@ void DropSpecks(Raster& owner, uint8_t sea) {
   }
 }
 
+// A pixel none of whose eight neighbours looks like it is a stray dot: lone sea and land become
+// line, a lone line pixel takes the kind of the line next to it.
+void CleanStrayPixels(const Raster& owner, Raster& lines) {
+  const int W = owner.Width, H = owner.Height;
+  auto look = [&](int x, int y) -> int {
+    uint8_t l = lines.At(x, y);
+    if (l != kNoLine) return 1000 + l;
+    return owner.At(x, y);
+  };
+  for (int pass = 0; pass < 4; ++pass) {
+    bool changed = false;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        int me = look(x, y);
+        bool alone = true, seaNear = false, coastNear = false, borderNear = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            if ((!dx && !dy) || !owner.Inside(x + dx, y + dy)) continue;
+            int other = look(x + dx, y + dy);
+            if (other == me) alone = false;
+            if (owner.At(x + dx, y + dy) == kSeaOwner && lines.At(x + dx, y + dy) == kNoLine) seaNear = true;
+            if (other == 1000 + kCoast) coastNear = true;
+            if (other == 1000 + kBorder) borderNear = true;
+          }
+        if (!alone) continue;
+        uint8_t before = lines.At(x, y);
+        if (before == kNoLine) lines.At(x, y) = (seaNear || owner.At(x, y) == kSeaOwner || !borderNear) ? kCoast : kBorder;
+        else if (before == kCoast && borderNear) lines.At(x, y) = kBorder;
+        else if (before == kBorder && coastNear) lines.At(x, y) = kCoast;
+        changed = changed || lines.At(x, y) != before;
+      }
+    if (!changed) break;
+  }
+}
+
 }  // namespace
 
 MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ostream& log,
@@ -172,6 +207,23 @@ MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ost
     ThinLines(borders);
     for (size_t i = 0; i < borders.Pixels.size(); ++i)
       if (borders.Pixels[i] && owner.Pixels[i] != kSeaOwner) lines.Pixels[i] = kBorder;
+    // Where the drawn line and the pixels' owners disagree, two countries could still touch:
+    // the pixel of the higher owner number becomes border, so that a line always parts them.
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        uint8_t a = owner.At(x, y);
+        if (a == kSeaOwner || lines.At(x, y) != kNoLine) continue;
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k) {
+          int nx = x + dx[k], ny = y + dy[k];
+          if (!owner.Inside(nx, ny) || lines.At(nx, ny) != kNoLine) continue;
+          uint8_t b = owner.At(nx, ny);
+          if (b != kSeaOwner && b != a && a > b) {
+            lines.At(x, y) = kBorder;
+            break;
+          }
+        }
+      }
   }
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
@@ -235,6 +287,8 @@ MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ost
         lines.Pixels[p] = nearSea || owner.Pixels[p] == kSeaOwner ? kCoast : kBorder;
       }
   }
+
+  CleanStrayPixels(owner, lines);
 
   // Countries next to each other (also across a narrow strait) get different fill classes.
   std::vector<std::set<int>> near(CountryCount);
