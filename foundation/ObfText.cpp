@@ -12,11 +12,11 @@ int32_t BlockCount(int64_t size) {
 }
 
 int32_t PaddingFor(int64_t recordBytes) {
-  // Pad to the next multiple of a block count that is also the block count of the padded size.
-  for (int64_t n = BlockCount(recordBytes);; ++n) {
-    const int64_t padded = recordBytes + n - recordBytes % n;
-    if (BlockCount(padded) == n) return static_cast<int32_t>(padded - recordBytes);
-  }
+  // The smallest padding that makes the padded size a multiple of its own block count, so that
+  // padding, scrambling and unscrambling all use one block count. Every block count up to
+  // kMaxBlockLength + 1 has such a size within its range of sizes.
+  for (int64_t padded = recordBytes + 1;; ++padded)
+    if (padded % BlockCount(padded) == 0) return static_cast<int32_t>(padded - recordBytes);
 }
 
 namespace {
@@ -66,6 +66,7 @@ std::vector<uint8_t> MakeObfBytes(const std::vector<uint8_t>& plain, const TLine
   } catch (const AbortException&) {
   } catch (const std::exception&) {
   }
+  if (static_cast<int64_t>(out.size()) > kMaxTextBytes) throw FileException("Text too long to scramble");
   out.resize(out.size() + static_cast<size_t>(PaddingFor(static_cast<int64_t>(out.size()))), 0);
   ScrambleBytes(out);
   return out;

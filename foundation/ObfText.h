@@ -3,7 +3,7 @@
 // padded with zero bytes and scrambled by chaining its blocks together with exclusive-or.
 //
 //   record  = L (1 byte, 0..254) + L bytes of the line, no terminator; one per accepted line
-//   padding = P zero bytes, 1 <= P <= n; each reads as an empty record
+//   padding = P >= 1 zero bytes, each read as an empty record
 //
 // Block count n(S): the smallest n >= kMinBlockCount with S div n <= kMaxBlockLength.
 // The padded size S is always a multiple of n(S) (the writer picks the padding so that the
@@ -24,7 +24,9 @@
 namespace orv {
 
 constexpr int32_t kMinBlockCount = 16;
-constexpr int32_t kMaxBlockLength = 256;
+constexpr int32_t kMaxBlockLength = 65535;
+// Past this many record bytes no padded size is a multiple of its block count.
+constexpr int64_t kMaxTextBytes = int64_t{kMaxBlockLength} * kMaxBlockLength;
 constexpr int kMaxRecordLength = 254;
 
 // The block count for a buffer of size bytes.
