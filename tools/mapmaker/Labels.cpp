@@ -145,6 +145,17 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
     const LabelTarget* target = nullptr;
     for (const LabelTarget& t : targets)
       if (t.Label == k) target = &t;
+    // A place too small to see that lies within the rectangle gets a dot of 2 x 2 pixels, and
+    // the name keeps a pixel away from it.
+    bool marker = false;
+    int markX = 0, markY = 0;  // the dot's top-left, relative to the rectangle
+    if (target) {
+      markX = static_cast<int>(std::floor(target->X)) - LabelPos[k].X;
+      markY = static_cast<int>(std::floor(target->Y)) - LabelPos[k].Y;
+      marker = markX >= 0 && markY >= 0 && markX < RectWidth(r) && markY < RectHeight(r);
+      markX = std::min(markX, RectWidth(r) - 2);
+      markY = std::min(markY, RectHeight(r) - 2);
+    }
     // The label's country near its rectangle, to keep labels that cannot lie on it beside it.
     std::vector<Point> country;
     for (const auto& use : uses) {
@@ -158,6 +169,7 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
     int bestScore = -1000000, bestDx = 0, bestDy = 0, bestCentre = 0;
     for (int dy = 0; dy + bh <= RectHeight(r); ++dy)
       for (int dx = 0; dx + bw <= RectWidth(r); ++dx) {
+        if (marker && dx <= markX + 2 && markX <= dx + bw && dy <= markY + 2 && markY <= dy + bh) continue;
         int score = 0;
         for (const auto& use : uses)
           for (const InkPixel& p : ink) {
@@ -192,7 +204,11 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
           bestCentre = centre;
         }
       }
+    if (bestScore == -1000000) throw MapError("label " + std::to_string(k) + ": no room beside its dot");
     for (const InkPixel& p : ink) sheet.At(r.Left + bestDx + p.X, r.Top + bestDy + p.Y) = kLabelInk;
+    if (marker)
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) sheet.At(r.Left + markX + x, r.Top + markY + y) = kLabelInk;
     if (target) {
       char line[160];
       std::snprintf(line, sizeof line, "label %d placed at %d, %d for its place at %.1f, %.1f\n", k,

@@ -19,6 +19,7 @@ constexpr uint8_t kSeaOwner = 255;
 constexpr uint8_t kNoLine = 0, kCoast = 1, kBorder = 2;
 constexpr double kSmallestIsland = 1.5;  // square pixels; smaller polygons are left out
 constexpr size_t kSmallestPiece = 4;     // fill pieces below this many pixels become line
+constexpr size_t kTinyNation = 60;      // nations of fewer pixels are drawn bolder
 constexpr size_t kLargestPocket = 24;    // enclosed sea below this many pixels becomes land
 
 size_t Index(const Raster& r, int x, int y) { return static_cast<size_t>(y) * r.Width + x; }
@@ -132,6 +133,25 @@ void DropSpecks(Raster& owner, uint8_t sea) {
   }
 }
 
+// A nation of only a few pixels (the Faroe Islands) is drawn one pixel bolder into the sea
+// around it, within its rectangle, so that it can be seen and pointed at.
+void BoldenTinyNations(Raster& owner, uint8_t sea) {
+  for (int n = 0; n < NationCount; ++n) {
+    size_t count = static_cast<size_t>(std::count(owner.Pixels.begin(), owner.Pixels.end(), static_cast<uint8_t>(n)));
+    if (count == 0 || count >= kTinyNation) continue;
+    Rect r = NationMapRect(n);
+    Raster next = owner;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        if (!owner.Inside(x, y) || owner.At(x, y) != sea) continue;
+        const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+        for (int k = 0; k < 4; ++k)
+          if (owner.Inside(x + dx[k], y + dy[k]) && owner.At(x + dx[k], y + dy[k]) == n) next.At(x, y) = static_cast<uint8_t>(n);
+      }
+    owner = next;
+  }
+}
+
 // A pixel none of whose eight neighbours looks like it is a stray dot: lone sea and land become
 // line, a lone line pixel takes the kind of the line next to it.
 void CleanStrayPixels(const Raster& owner, Raster& lines) {
@@ -196,6 +216,7 @@ MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ost
   }
   FillInlets(owner, kSeaOwner);
   DropSpecks(owner, kSeaOwner);
+  BoldenTinyNations(owner, kSeaOwner);
 
   // Borders: the arcs two shown rings share, one pixel wide over the land. Coasts: the sea
   // pixels next to land, so that every island keeps its colour inside its outline.
