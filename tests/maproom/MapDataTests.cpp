@@ -444,5 +444,53 @@ TEST(MapRebuild, ReproducesTheCommittedLibrary) {
   fs::remove(out);
 }
 
+TEST(MapRebuild, RefusesDamagedAtlasWithAClearMessage) {
+  namespace fs = std::filesystem;
+  fs::path tool = fs::path(ORVANTO_BINARY_DIR) / "bin" / "mapmaker";
+  if (!fs::exists(tool)) GTEST_SKIP() << "mapmaker not built";
+  fs::path dir = fs::path(ORVANTO_BINARY_DIR) / "mapdata-bad";
+  fs::create_directories(dir);
+  const std::string topology = R"({"type":"Topology",)";
+  const struct {
+    const char* Name;
+    std::string Text;
+    const char* Problem;
+  } kCases[] = {
+      {"text.json", "this is no JSON", "not valid JSON"},
+      {"geojson.json", R"({"type":"FeatureCollection","features":[]})", "not a TopoJSON topology"},
+      {"noarcs.json", topology + R"("objects":{}})", "the topology has no arcs array"},
+      {"noobject.json", topology + R"("arcs":[],"objects":{}})", "the topology has no object \"countries\""},
+      {"badref.json",
+       topology + R"("arcs":[[[0,0],[1,1]]],"objects":{"countries":{"type":"GeometryCollection","geometries":[{"type":"Polygon","arcs":[[5]]}]}}})",
+       "an arc reference is out of range"},
+      {"badneg.json",
+       topology + R"("arcs":[[[0,0],[1,1]]],"objects":{"countries":{"type":"GeometryCollection","geometries":[{"type":"Polygon","arcs":[[-3]]}]}}})",
+       "an arc reference is out of range"},
+      {"fraction.json",
+       topology + R"("transform":{"scale":[1,1],"translate":[0,0]},"arcs":[[[0.5,0],[1,1]]],"objects":{}})",
+       "a quantized arc position is not a pair of integers"},
+      {"farpole.json", topology + R"("arcs":[[[10,95],[11,80]]],"objects":{}})",
+       "an arc position is not a longitude and latitude in degrees"},
+      {"shortpos.json", topology + R"("arcs":[[[10]]],"objects":{}})", "an arc position is not an array of two numbers"},
+      {"empty.json", topology + R"("arcs":[],"objects":{"countries":{"type":"GeometryCollection","geometries":[]}}})",
+       "no polygon for nation 0 (Albania)"},
+  };
+  for (const auto& c : kCases) {
+    fs::path input = dir / c.Name;
+    std::ofstream(input) << c.Text;
+    fs::path err = dir / "stderr.txt";
+    std::string command = "\"" + tool.string() + "\" \"" + input.string() + "\" \"" + (dir / "out.kv8").string() +
+                          "\" > /dev/null 2> \"" + err.string() + "\"";
+    int status = std::system(command.c_str());
+    EXPECT_NE(status, 0) << c.Name;
+    std::ifstream e(err);
+    std::string line;
+    std::getline(e, line);
+    EXPECT_EQ(line, "mapmaker: " + input.string() + ": " + c.Problem) << c.Name;
+    EXPECT_FALSE(fs::exists(dir / "out.kv8")) << c.Name << ": a library was written";
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace orv

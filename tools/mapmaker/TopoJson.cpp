@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -93,6 +92,10 @@ TopoData ParseTopoJson(const std::string& text, const std::string& objectName, c
         points.push_back(GeoPoint{x, y});
       }
     }
+    // Positions are longitudes and latitudes in degrees.
+    for (const GeoPoint& g : points)
+      if (!(std::fabs(g.Lon) <= 360.0) || !(std::fabs(g.Lat) <= 90.0))
+        Fail(fileName, "an arc position is not a longitude and latitude in degrees");
     topo.Arcs.push_back(std::move(points));
   }
 
