@@ -178,14 +178,16 @@ void ThinLines(Raster& mask) {
     }
 }
 
-std::vector<std::vector<size_t>> Pieces(int width, int height, const std::function<bool(size_t)>& member,
+std::vector<std::vector<size_t>> Pieces(int width, int height, const std::function<int(size_t)>& key,
                                         bool eight) {
   std::vector<std::vector<size_t>> out;
   std::vector<uint8_t> seen(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
   std::vector<size_t> stack;
   const int dx[8] = {1, -1, 0, 0, 1, 1, -1, -1}, dy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
   for (size_t start = 0; start < seen.size(); ++start) {
-    if (seen[start] || !member(start)) continue;
+    if (seen[start]) continue;
+    int k0 = key(start);
+    if (k0 < 0) continue;
     std::vector<size_t> piece;
     seen[start] = 1;
     stack.push_back(start);
@@ -198,7 +200,7 @@ std::vector<std::vector<size_t>> Pieces(int width, int height, const std::functi
         int nx = x + dx[k], ny = y + dy[k];
         if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
         size_t q = static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx);
-        if (!seen[q] && member(q)) {
+        if (!seen[q] && key(q) == k0) {
           seen[q] = 1;
           stack.push_back(q);
         }

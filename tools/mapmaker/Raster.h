@@ -41,10 +41,10 @@ void DrawPolyline(Raster& raster, const Ring& line, uint8_t value);
 // line neighbours are one horizontal and one vertical neighbour is dropped.
 void ThinLines(Raster& mask);
 
-// Connected pieces (4-connected, or 8-connected with eight set) of the pixels for which
-// member(index) holds; returns one list of pixel indexes per piece, in the order of their first
-// pixel.
-std::vector<std::vector<size_t>> Pieces(int width, int height, const std::function<bool(size_t)>& member,
+// Connected pieces (4-connected, or 8-connected with eight set) of the pixels: key(index) is
+// negative for pixels that belong to no piece, and neighbours join when their keys are equal.
+// Returns one list of pixel indexes per piece, in the order of their first pixel.
+std::vector<std::vector<size_t>> Pieces(int width, int height, const std::function<int(size_t)>& key,
                                         bool eight = false);
 
 }  // namespace orv::mapmaker
