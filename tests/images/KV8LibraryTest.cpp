@@ -355,3 +355,35 @@ TEST(KV8Image, CreateSurfaceGivesNilOnDecodeFailure) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(KV8Image, UncompressedSegmentOfACodedImageIsUsedAsItIs) {
+  TRawEntry e{"asis", 4, 2, -1, 1, 0, 0, 3, {TRawSegment{0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}}}, {}};
+  TMemoryStream s(e.Bytes());
+  TKV8Image image;
+  image.LoadFromStream(s);
+  std::unique_ptr<TKV8ImageData> surface(image.CreateSurface(SharedBitmapInfo()));
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->GetPixel(Point{0, 1}), 1);
+  EXPECT_EQ(surface->GetPixel(Point{3, 0}), 8);
+  image.ReleaseSurface(surface.release());
+}
+
+TEST(KV8Image, FetchFromAShortenedFileFails) {
+  TRawEntry e{"plain", 4, 2, -1, 2, 0, 0, 3, {TRawSegment{0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}}}, {}};
+  TMemoryStream s(e.Bytes());
+  TKV8Image image;
+  image.LoadFromStream(s);
+  s.Data().resize(s.Data().size() - 2);
+  EXPECT_EQ(FailureOf([&] { image.Segments[0]->Lock(); }), "ReloadSegment: library file ends early");
+  EXPECT_FALSE(image.Segments[0]->HasBlock());
+  std::unique_ptr<TKV8ImageData> surface(image.CreateSurface(SharedBitmapInfo()));
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(FailureOf([&] { surface->GetPixel(Point{0, 0}); }), "StartLine: Lock failed");
+  image.ReleaseSurface(surface.release());
+}
+
+}  // namespace
+}  // namespace orv
