@@ -166,7 +166,8 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
               std::find(use.second.begin(), use.second.end(), owner.At(x, y)) != use.second.end())
             country.push_back(Point{x - use.first.X, y - use.first.Y});  // relative to the label's position
     }
-    int bestScore = -1000000, bestDx = 0, bestDy = 0, bestCentre = 0;
+    bool placed = false;
+    int bestScore = 0, bestDx = 0, bestDy = 0, bestCentre = 0;
     for (int dy = 0; dy + bh <= RectHeight(r); ++dy)
       for (int dx = 0; dx + bw <= RectWidth(r); ++dx) {
         if (marker && dx <= markX + 2 && markX <= dx + bw && dy <= markY + 2 && markY <= dy + bh) continue;
@@ -197,14 +198,15 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
           score -= static_cast<int>(std::lround(4 * std::sqrt(ex * ex + ey * ey)));
         }
         int centre = -(std::abs(2 * dx + bw - RectWidth(r)) + std::abs(2 * dy + bh - RectHeight(r)));
-        if (score > bestScore || (score == bestScore && centre > bestCentre)) {
+        if (!placed || score > bestScore || (score == bestScore && centre > bestCentre)) {
+          placed = true;
           bestScore = score;
           bestDx = dx;
           bestDy = dy;
           bestCentre = centre;
         }
       }
-    if (bestScore == -1000000) throw MapError("label " + std::to_string(k) + ": no room beside its dot");
+    if (!placed) throw MapError("label " + std::to_string(k) + ": no room beside its dot");
     for (const InkPixel& p : ink) sheet.At(r.Left + bestDx + p.X, r.Top + bestDy + p.Y) = kLabelInk;
     if (marker)
       for (int y = 0; y < 2; ++y)
