@@ -194,14 +194,13 @@ LambertConic FitProjection(const TopoData& topo, const std::vector<MapPolygon>& 
   std::vector<EdgeUse> edges;
   for (int n = 0; n < NationCount; ++n)
     for (int e = 0; e < 4; ++e)
-      if (!IsCut(n, e) && !(n == 31 && e == 3)) edges.push_back(EdgeUse{n, e});
+      if (!IsCut(n, e) && !(n == 31 && e == 3)) edges.push_back(EdgeUse{n, e});  // Russia: its west edge only
 
   std::vector<std::vector<GeoPoint>> candidates(NationCount);
   std::vector<bool> used(edges.size(), true);
   auto residuals = [&](const std::vector<double>& v) {
     LambertConic proj(toParams(v));
     std::vector<double> r;
-    std::vector<PixPoint> pts;
     for (size_t i = 0; i < edges.size(); ++i) {
       if (!used[i]) continue;
       const EdgeUse& eu = edges[i];
@@ -211,7 +210,7 @@ LambertConic FitProjection(const TopoData& topo, const std::vector<MapPolygon>& 
         if (InWindow(p)) best = std::max(best, Outward(p, eu.Edge));
       }
       double target = Outward(PixPoint{TableEdge(eu.Nation, eu.Edge), TableEdge(eu.Nation, eu.Edge)}, eu.Edge) + 0.5;
-      r.push_back(best - target);
+      r.push_back(best > -1e299 ? best - target : 0.0);  // a nation outside the window says nothing
     }
     return r;
   };
