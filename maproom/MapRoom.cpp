@@ -1,10 +1,323 @@
 #include "maproom/MapRoom.h"
 
+#include "engine/HitBox.h"
 #include "engine/RoomScript.h"
+#include "engine/World.h"
+#include "foundation/Exceptions.h"
+#include "foundation/ResText.h"
+#include "foundation/Text.h"
+#include "images/HotImage.h"
+#include "maproom/MapTables.h"
+#include "surface/KV8ImageData.h"
 
 namespace orv {
 
+namespace {
+
+// The ID of the control box that covers the whole map.
+constexpr const char* kMapBoxID = "%000000map";
+
+// Labels drawn again after a nation's shape, besides its own: Liechtenstein over Austria,
+// Monaco beside France, the Netherlands and Luxembourg beside Germany, Andorra beside Spain.
+struct TExtraLabels {
+  int Nation;
+  int Labels[2];
+  int Count;
+};
+constexpr TExtraLabels kExtraLabels[] = {
+    {1, {43, 0}, 1},
+    {12, {44, 0}, 1},
+    {14, {26, 22}, 2},
+    {36, {42, 0}, 1},
+};
+
+// Puts a surface's transparency back as it was when it goes out of scope.
+class TTransparencyKeeper {
+ public:
+  explicit TTransparencyKeeper(TKV8ImageData& surface)
+      : Surface(surface), Index(surface.TransparentIndex), Enabled(surface.HasTransparent) {}
+  ~TTransparencyKeeper() { Surface.SetTransparent(Index, Enabled); }
+  TTransparencyKeeper(const TTransparencyKeeper&) = delete;
+  TTransparencyKeeper& operator=(const TTransparencyKeeper&) = delete;
+
+ private:
+  TKV8ImageData& Surface;
+  int Index;
+  bool Enabled;
+};
+
+}  // namespace
+
 TMapRoom::TMapRoom(std::string_view name) : TRoom(name) {}
+
+TMapRoom::~TMapRoom() {
+  try {
+    TMapRoom::ReleaseImages(true);
+  } catch (...) {
+  }
+}
+
+// ---- entering and leaving ----
+
+void TMapRoom::Enter(const std::string& previousRoomName) {
+  TRoom::Enter(previousRoomName);
+  HitBoxes.FindBox(kMapBoxID)->TracksHover = true;
+  MapImage = std::make_unique<THotImage>(MapImageName);
+  NationsImage = std::make_unique<THotImage>(NationsImageName);
+  NamesImage = std::make_unique<THotImage>(NamesImageName);
+  ShowNames = true;
+  HasHighlight = false;
+  SetScrollX(0);
+  SetScrollY(0);
+}
+
+void TMapRoom::ReleaseImages(bool final) {
+  NationsImage.reset();
+  NamesImage.reset();
+  MapImage.reset();
+  TRoom::ReleaseImages(final);
+}
+
+// ---- drawing ----
+
+void TMapRoom::Display(TKV8ImageData* surface) {
+  if (!surface) throw IxoException(GetResText(kResInvalidImageData));
+  if (!HasImages()) throw IxoException("Display: the map pictures are not loaded");
+  if (ScrollX < 0 || int64_t{ScrollX} + ViewWidth > ExtentWidth) SetScrollX(ScrollX);
+  if (ScrollY < 0 || int64_t{ScrollY} + ViewHeight > ExtentHeight) SetScrollY(ScrollY);
+  TKV8ImageData* map = MapImage->GetSurface();
+  map->FlipVertical = (Flags & rfFlipBackgroundVertical) != 0;
+  map->FlipHorizontal = (Flags & rfFlipBackgroundHorizontal) != 0;
+  surface->Draw(Point{0, 0}, *map, Rect{ScrollX, ScrollY, ScrollX + ViewWidth, ScrollY + ViewHeight});
+  DisplayOverlays(surface);
+}
+
+void TMapRoom::DisplayOverlays(TKV8ImageData* surface) {
+  TRoom::DisplayOverlays(surface);
+  if (HasHighlight) DrawCountry(surface, Highlighted, true);
+  if (ShowNames) DrawAllNames(surface);
+}
+
+void TMapRoom::DrawCountry(TKV8ImageData* surface, int nation, bool on) {
+  nation = MainNation(nation);
+  DrawNationPart(surface, nation, on);
+  const int second = SecondNationPart(nation);
+  if (second >= 0) DrawNationPart(surface, second, on);
+}
+
+void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
+  if (!surface) throw IxoException(GetResText(kResInvalidImageData));
+  if (nation < 0 || nation >= NationCount || !HasImages()) return;
+  const Point pos = NationMapPos[nation];
+  const Rect shape = NationSpriteRect[nation];
+  TKV8ImageData* sheet = NationsImage->GetSurface();
+
+  if (on) {
+    // Every pixel of the shape rectangle that is not the sheet's background: the nation, in
+    // its own colour.
+    surface->Draw(PointSub(pos, Point{ScrollX, ScrollY}), *sheet, shape);
+  } else {
+    // A scratch copy of the plain map under the shape rectangle, in which everything but the
+    // nation's own pixels is made transparent, so that drawing it puts the map back exactly
+    // where the nation is and leaves its neighbours (and their highlight) untouched.
+    const Rect area = RectAtPoint(shape, pos);
+    std::unique_ptr<THotImage> piece = THotImage::CreateCopy(*MapImage->GetSurface(), MapImage->Library, area);
+    TKV8ImageData* scratch = piece->GetSurface();
+    if (!scratch) throw IxoException("DrawNationPart: no surface for the scratch copy");
+    scratch->FlipVertical = false;
+    scratch->FlipHorizontal = false;
+    scratch->SetTransparent(sheet->TransparentColor(), true);
+    {
+      TTransparencyKeeper keep(*sheet);
+      sheet->SetTransparent(NationColour[nation], true);
+      scratch->Draw(Point{0, 0}, *sheet, shape);
+    }
+    surface->Draw(PointSub(pos, Point{ScrollX, ScrollY}), *scratch, scratch->GetBounds());
+  }
+
+  if (Mode == MapModeExplore) {
+    DrawName(surface, nation);
+    for (const TExtraLabels& extra : kExtraLabels)
+      if (extra.Nation == nation)
+        for (int i = 0; i < extra.Count; ++i) DrawName(surface, extra.Labels[i]);
+  }
+}
+
+void TMapRoom::DrawAllNames(TKV8ImageData* surface) {
+  for (int k = 0; k < LabelCount; ++k) DrawName(surface, k);
+}
+
+void TMapRoom::DrawName(TKV8ImageData* surface, int label) {
+  if (!surface) throw IxoException(GetResText(kResInvalidImageData));
+  if (label < 0 || label >= LabelCount || !NamesImage) return;
+  label = MainNation(label);
+  TKV8ImageData* names = NamesImage->GetSurface();
+  const Point scroll{ScrollX, ScrollY};
+  surface->Draw(PointSub(LabelPos[label], scroll), *names, LabelRect[label]);
+  // Russia's name is written twice: over the map's eastern edge and over Kaliningrad.
+  if (label == 31) surface->Draw(PointSub(LabelPos[32], scroll), *names, LabelRect[32]);
+}
+
+// ---- finding a country ----
+
+bool TMapRoom::NationAt(Point mapPoint, int& nation) {
+  if (!NationsImage) return false;
+  TKV8ImageData* sheet = NationsImage->GetSurface();
+  const Rect sheetBounds = sheet->GetBounds();
+  for (int i = 0; i < NationCount; ++i) {
+    const Rect& shape = NationSpriteRect[i];
+    const Point q = PointAdd(PointSub(mapPoint, NationMapPos[i]), TopLeft(shape));
+    if (!PtInRect(shape, q) || !PtInRect(sheetBounds, q)) continue;
+    if (sheet->GetPixel(q) == NationColour[i]) {
+      nation = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- the pointer ----
+
+Point TMapRoom::ScrollTargetFor(Point p) const {
+  // The inner band of the view maps linearly onto the whole scroll range; the margins pin the
+  // scroll position to the ends. Integer division truncates toward zero; the band's width is
+  // never zero where it divides (a view too narrow for a band lies wholly in the margins).
+  Point target;
+  const int rangeX = ExtentWidth - ViewWidth;
+  const int rangeY = ExtentHeight - ViewHeight;
+  if (p.X < ScrollX + kScrollMarginX)
+    target.X = 0;
+  else if (p.X >= ScrollX + ViewWidth - kScrollMarginX)
+    target.X = rangeX;
+  else
+    target.X = static_cast<int>(int64_t{p.X - ScrollX - kScrollMarginX} * rangeX / (ViewWidth - 2 * kScrollMarginX));
+  if (p.Y < ScrollY + kScrollMarginY)
+    target.Y = 0;
+  else if (p.Y >= ScrollY + ViewHeight - kScrollMarginY)
+    target.Y = rangeY;
+  else
+    target.Y = static_cast<int>(int64_t{p.Y - ScrollY - kScrollMarginY} * rangeY / (ViewHeight - 2 * kScrollMarginY));
+  return target;
+}
+
+bool TMapRoom::ControlEvent(TControlBox* box, uint8_t event) {
+  if (event == ControlTick) return false;
+  if (!box || !World || !HasImages()) return false;
+  bool changed = false;
+  const Point p{box->LocalX, box->LocalY};
+  if (ViewWidth < ExtentWidth || ViewHeight < ExtentHeight) {
+    const Point target = ScrollTargetFor(p);
+    int nation = 0;
+    const bool found = NationAt(p, nation);
+    if (Mode != MapModeIdentify || World->MapHoverAllowed()) {
+      if (HasHighlight != found || (found && Highlighted != nation)) {
+        changed = true;
+        if (HasHighlight) DrawCountry(World->Work, Highlighted, false);
+        HasHighlight = found;
+        if (found) Highlighted = static_cast<uint8_t>(nation);
+      }
+      if (changed) {
+        if (HasHighlight) DrawCountry(World->Work, Highlighted, true);
+        World->ReportCountryPointed(Highlighted, HasHighlight);
+      }
+    }
+    // The report may have run a room script that moved the view; the shift starts from where
+    // the view is now.
+    const Point now{ScrollX, ScrollY};
+    if (target != now && World->Work) ScrollByShifting(World->Work, now, target);
+  }
+  if ((changed || Mode == MapModeFind) && Mode != MapModeIdentify && event == ControlPress)
+    World->ReportCountryClicked(Highlighted);
+  return false;
+}
+
+void TMapRoom::ScrollByShifting(TKV8ImageData* work, Point old, Point target) {
+  SetScrollX(target.X);
+  SetScrollY(target.Y);
+  // Clamping can only keep the view where the map ends.
+  target = Point{ScrollX, ScrollY};
+  if (target == old) return;
+
+  const Point dest{IMax(0, old.X - target.X), IMax(0, old.Y - target.Y)};
+  Rect keep = work->GetBounds();
+  if (old.X < target.X)
+    keep.Left = target.X - old.X;
+  else
+    keep.Right -= old.X - target.X;
+  if (old.Y < target.Y)
+    keep.Top = target.Y - old.Y;
+  else
+    keep.Bottom -= old.Y - target.Y;
+  const int w = RectWidth(keep);
+  const int h = RectHeight(keep);
+  if (w <= 0 || h <= 0) {
+    Display(work);
+    return;
+  }
+  {
+    std::unique_ptr<THotImage> copy = THotImage::CreateCopy(*work, MapImage->Library, keep);
+    TKV8ImageData* shifted = copy->GetSurface();
+    if (!shifted) throw IxoException("ScrollByShifting: no surface for the copy");
+    // Every pixel moves, whatever colour "WORK" may call transparent.
+    shifted->SetTransparent(shifted->TransparentColor(), false);
+    shifted->FlipVertical = false;
+    shifted->FlipHorizontal = false;
+    work->Draw(dest, *shifted, shifted->GetBounds());
+  }
+  if (target.X != old.X) {
+    Rect strip{old.X < target.X ? w : 0, 0, 0, ViewHeight};
+    strip.Right = strip.Left + ViewWidth - w;
+    DisplayClipped(work, strip);
+  }
+  if (target.Y != old.Y) {
+    Rect strip{0, old.Y < target.Y ? h : 0, ViewWidth, 0};
+    strip.Bottom = strip.Top + ViewHeight - h;
+    DisplayClipped(work, strip);
+  }
+}
+
+// ---- commands from the quiz ----
+
+void TMapRoom::RevealHighlighted() {
+  const Rect area = RectAtPoint(NationSpriteRect[Highlighted], NationMapPos[Highlighted]);
+  const Rect view{ScrollX, ScrollY, ScrollX + ViewWidth, ScrollY + ViewHeight};
+  const bool inside =
+      view.Left <= area.Left && view.Top <= area.Top && view.Right >= area.Right && view.Bottom >= area.Bottom;
+  if (inside) return;
+  const bool touching =
+      view.Left <= area.Right && view.Top <= area.Bottom && view.Right >= area.Left && view.Bottom >= area.Top;
+  if (!touching) {
+    SetScrollX((area.Left + area.Right - ViewWidth) / 2);
+    SetScrollY((area.Top + area.Bottom - ViewHeight) / 2);
+    return;
+  }
+  if (area.Left < view.Left)
+    SetScrollX(area.Left - kRevealMargin);
+  else if (area.Right > view.Right)
+    SetScrollX(area.Right - ViewWidth + kRevealMargin);
+  if (area.Top < view.Top)
+    SetScrollY(area.Top - kRevealMargin);
+  else if (area.Bottom > view.Bottom)
+    SetScrollY(area.Bottom - ViewHeight + kRevealMargin);
+}
+
+void TMapRoom::RunScript(const std::string& name, const std::string& argument) {
+  if (name == "SELECT_COUNTRY") {
+    const int32_t nation = StrToInt(argument);
+    if (nation < 0 || nation >= NationCount) return;
+    Highlighted = static_cast<uint8_t>(nation);
+    HasHighlight = true;
+    RevealHighlighted();
+    if (HasImages() && World) Display(World->Work);
+  } else if (name == "SET_MODE") {
+    const int32_t mode = StrToInt(argument);
+    if (mode < MapModeExplore || mode > MapModeIdentify) return;
+    Mode = static_cast<uint8_t>(mode);
+    ShowNames = Mode == MapModeExplore;
+    HasHighlight = false;
+    if (HasImages() && World) Display(World->Work);
+  }
+}
 
 void RegisterMapRoomClass() {
   RegisterRoomClass("MAP", [](std::string_view name) -> TRoom* { return new TMapRoom(name); });

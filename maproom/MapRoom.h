@@ -1,18 +1,89 @@
 #pragma once
-// The map room: the room that shows the scrolling map of Europe. For now it behaves exactly as
-// a plain room; the map behaviour comes later.
+// The map room: the room that shows the 560 x 674 map of Europe through the 400 x 300 view.
+// The map follows the pointer (a band inside the view maps linearly onto the whole scroll
+// range; margins pin it to the ends), the country under the pointer is highlighted by drawing
+// its shape from the "nations" sheet in its own colour, the name labels from the "names" sheet
+// are shown in Explore mode, and the room reports pointed-at and pressed countries to the quiz
+// through the world's bridge. The quiz sends "SELECT_COUNTRY" (a nation number) and "SET_MODE"
+// (0 Explore, 1 Find, 2 Identify) back.
 //
 // The room script makes it for a MAPROOM line once the class is registered with the loader:
-// call RegisterMapRoomClass() before the world reads the script.
+// call RegisterMapRoomClass() before the world reads the script. The room needs a control box
+// "%000000map" covering the whole map.
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Room.h"
+#include "foundation/Geometry.h"
 
 namespace orv {
+
+class THotImage;
+class TKV8ImageData;
+
+// The quiz modes, as "SET_MODE" sends them.
+enum : uint8_t {
+  MapModeExplore = 0,
+  MapModeFind = 1,
+  MapModeIdentify = 2,
+};
 
 class TMapRoom : public TRoom {
  public:
   explicit TMapRoom(std::string_view name);
+  // Gives the three pictures back.
+  ~TMapRoom() override;
+
+  // Marks the map box as tracking hover, loads "map", "nations" and "names", shows the names,
+  // clears the highlight and scrolls to the top-left corner.
+  void Enter(const std::string& previousRoomName) override;
+  // "SELECT_COUNTRY" and "SET_MODE"; other names are ignored. Numbers outside 0..41 (nations)
+  // and 0..2 (modes) are ignored too; a text that is not an integer raises the conversion error.
+  void RunScript(const std::string& name, const std::string& argument) override;
+  // The pointer logic of the map box: follow the pointer, highlight, report. Always false.
+  bool ControlEvent(TControlBox* box, uint8_t event) override;
+  // The visible part of the map, then the overlays.
+  void Display(TKV8ImageData* surface) override;
+  // The highlighted country, then (Explore) every name label.
+  void DisplayOverlays(TKV8ImageData* surface) override;
+  void ReleaseImages(bool final) override;
+
+  // A country with all its parts switched on (highlight) or off (plain map).
+  void DrawCountry(TKV8ImageData* surface, int nation, bool on);
+  // One nation's shape switched on or off; in Explore mode its labels are drawn again on top.
+  void DrawNationPart(TKV8ImageData* surface, int nation, bool on);
+  void DrawAllNames(TKV8ImageData* surface);
+  void DrawName(TKV8ImageData* surface, int label);
+  // The lowest-numbered nation whose shape covers the map point.
+  bool NationAt(Point mapPoint, int& nation);
+
+  // True while the three pictures are held (from Enter to ReleaseImages).
+  bool HasImages() const { return MapImage && NationsImage && NamesImage; }
+
+  std::unique_ptr<THotImage> MapImage;
+  std::unique_ptr<THotImage> NationsImage;
+  std::unique_ptr<THotImage> NamesImage;
+  bool ShowNames = true;
+  bool HasHighlight = false;
+  uint8_t Highlighted = 0;
+  uint8_t Mode = MapModeExplore;
+
+  // Scroll margins of the pointer logic, in view pixels.
+  static constexpr int kScrollMarginX = 40;
+  static constexpr int kScrollMarginY = 30;
+  // The margin kept around a country brought partly into view.
+  static constexpr int kRevealMargin = 10;
+
+ private:
+  // The scroll position that belongs to a pointer at mapPoint (see ControlEvent).
+  Point ScrollTargetFor(Point mapPoint) const;
+  // Moves the view to the target, shifting what stays visible in "WORK" and redrawing the
+  // uncovered strips.
+  void ScrollByShifting(TKV8ImageData* work, Point oldScroll, Point target);
+  // Brings the highlighted country's main part into view.
+  void RevealHighlighted();
 };
 
 // Lets the room script's MAPROOM lines create TMapRoom objects.

@@ -1,0 +1,562 @@
+// The map room at work with the real map library, driven the way the program drives it: pointer
+// moves and presses through the world's view events, the quiz's commands through the world's
+// bridge, and the next tick's screen output on the recording target.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../engine/EngineTestSupport.h"
+#include "foundation/Exceptions.h"
+#include "images/HotImage.h"
+#include "images/KV8Library.h"
+#include "maproom/MapRoom.h"
+#include "maproom/MapTables.h"
+#include "surface/KV8ImageData.h"
+
+namespace orv {
+namespace {
+
+const std::string kLibraryPath = std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8";
+const std::string kScriptPath = std::string(ORVANTO_SOURCE_DIR) + "/data/dat/ovt_init.txt";
+
+// The quiz side of the bridge, recording what the map reports.
+class TRecordingQuizHost final : public TQuizHost {
+ public:
+  void CountryPointedAt(int listIndex) override { Pointed.push_back(listIndex); }
+  void CountryClickedOnMap(int listIndex) override { Clicked.push_back(listIndex); }
+  bool IsBrowsing() override { return Browsing; }
+
+  std::vector<int> Pointed;
+  std::vector<int> Clicked;
+  bool Browsing = true;
+};
+
+// One point well inside every nation's shape (map pixels), found on the committed map: capitals
+// and inland places, Denmark's Faroe part, Corsica and Kaliningrad included.
+struct TKnownPoint {
+  int Nation;
+  Point At;
+};
+const TKnownPoint kKnownPoints[] = {
+    {0, {413, 551}},  {1, {321, 445}},  {2, {464, 327}},  {3, {222, 397}},  {4, {377, 505}},
+    {5, {472, 514}},  {6, {353, 502}},  {7, {343, 410}},  {8, {299, 312}},  {9, {144, 187}},
+    {10, {418, 247}}, {11, {404, 137}}, {12, {188, 460}}, {13, {270, 542}}, {14, {287, 388}},
+    {15, {468, 590}}, {16, {391, 450}}, {17, {70, 102}},  {18, {95, 327}},  {19, {317, 546}},
+    {20, {419, 278}}, {21, {415, 310}}, {22, {238, 410}}, {23, {432, 541}}, {24, {497, 438}},
+    {25, {399, 526}}, {26, {233, 370}}, {27, {311, 143}}, {28, {379, 368}}, {29, {47, 558}},
+    {30, {460, 460}}, {31, {480, 174}}, {32, {394, 320}}, {33, {418, 502}}, {34, {390, 426}},
+    {35, {340, 472}}, {36, {124, 557}}, {37, {339, 193}}, {38, {262, 463}}, {39, {522, 565}},
+    {40, {487, 391}}, {41, {150, 304}},
+};
+// Open sea west of Ireland.
+constexpr Point kSea{8, 330};
+
+// The scroll position the map takes for a pointer at view position v along one axis.
+int ScrollFor(int v, int view, int extent, int margin) {
+  if (v < margin) return 0;
+  if (v >= view - margin) return extent - view;
+  return (v - margin) * (extent - view) / (view - 2 * margin);
+}
+
+std::vector<uint8_t> Snapshot(TKV8ImageData& surface) {
+  std::vector<uint8_t> pixels;
+  pixels.reserve(size_t{surface.Width} * surface.Height);
+  for (int y = 0; y < surface.Height; ++y)
+    for (int x = 0; x < surface.Width; ++x) pixels.push_back(surface.GetPixel(Point{x, y}));
+  return pixels;
+}
+
+std::vector<std::string> ScriptLines() {
+  std::ifstream in(kScriptPath);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+class MapRoomWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Library.Open(kLibraryPath);
+    Harness = std::make_unique<test::TWorldHarness>(false);
+    ImageLibrary = &Library;
+    THotImage::SetDefaultLibrary(&Library);
+    RegisterMapRoomClass();
+    Harness->Build(ScriptLines());
+    ASSERT_TRUE(Harness->Dialogs.Texts().empty());
+    W().SetQuizHost(&Host);
+    W().Start();
+    Room = dynamic_cast<TMapRoom*>(W().CurrentRoom);
+    ASSERT_NE(Room, nullptr);
+    W().Tick(1);
+    Map = Room->MapImage->GetSurface();
+    Sheet = Room->NationsImage->GetSurface();
+    Names = Room->NamesImage->GetSurface();
+  }
+  void TearDown() override {
+    Harness.reset();
+    THotImage::SetDefaultLibrary(nullptr);
+    RegisterRoomClass("MAP", nullptr);
+  }
+
+  TWorld& W() { return Harness->W(); }
+  TKV8ImageData& Work() { return *W().Work; }
+  Point Scroll() const { return Point{Room->ScrollX, Room->ScrollY}; }
+
+  void Move(Point view) { Harness->Box().MouseMove(view.X, view.Y); }
+  void Press(Point view, uint8_t button = mbLeft) {
+    Harness->Box().MouseDown(view.X, view.Y, button);
+    Harness->Box().MouseUp(view.X, view.Y, button);
+  }
+
+  // Moves the pointer so that it rests over map point m: a first move brings the view near,
+  // the second lands on m from there.
+  void HoverMap(Point m) {
+    Point first{0, 0};
+    int bestX = 1 << 20, bestY = 1 << 20;
+    for (int v = 0; v < ViewWidth; ++v) {
+      const int d = std::abs(v + ScrollFor(v, ViewWidth, 560, 40) - m.X);
+      if (d < bestX) bestX = d, first.X = v;
+    }
+    for (int v = 0; v < ViewHeight; ++v) {
+      const int d = std::abs(v + ScrollFor(v, ViewHeight, 674, 30) - m.Y);
+      if (d < bestY) bestY = d, first.Y = v;
+    }
+    Move(first);
+    const Point second = PointSub(m, Scroll());
+    ASSERT_TRUE(PtInRect(Rect{0, 0, ViewWidth, ViewHeight}, second)) << m.X << ", " << m.Y;
+    Move(second);
+    LastView = second;
+  }
+  // The scroll position that belongs to the last pointer position of HoverMap.
+  Point ScrollOfLastView() const {
+    return Point{ScrollFor(LastView.X, ViewWidth, 560, 40), ScrollFor(LastView.Y, ViewHeight, 674, 30)};
+  }
+
+  // What a full redraw of the view shows for the room's present state.
+  std::vector<uint8_t> Reference() {
+    TImageNode* node = Library.CreateBlankImage("REF", ViewWidth, ViewHeight);
+    TKV8ImageData* surface = Library.LockSurface(node);
+    Room->Display(surface);
+    std::vector<uint8_t> pixels = Snapshot(*surface);
+    Library.UnlockSurface(node);
+    Library.ReleaseImage(node);
+    return pixels;
+  }
+
+  // Counts the visible pixels of a nation that "WORK" shows in the given colour rule.
+  struct TShapeCount {
+    int Visible = 0;
+    int Highlighted = 0;
+    int Plain = 0;
+  };
+  TShapeCount CountShape(int nation) {
+    TShapeCount count;
+    const Rect& shape = NationSpriteRect[nation];
+    for (int y = shape.Top; y < shape.Bottom; ++y)
+      for (int x = shape.Left; x < shape.Right; ++x) {
+        if (Sheet->GetPixel(Point{x, y}) != NationColour[nation]) continue;
+        const Point m{x - shape.Left + NationMapPos[nation].X, y - shape.Top + NationMapPos[nation].Y};
+        const Point v = PointSub(m, Scroll());
+        if (!PtInRect(Work().GetBounds(), v)) continue;
+        ++count.Visible;
+        const uint8_t shown = Work().GetPixel(v);
+        if (shown == NationColour[nation]) ++count.Highlighted;
+        if (shown == Map->GetPixel(m)) ++count.Plain;
+      }
+    return count;
+  }
+  // The nation shows in its highlight colour (most of it: labels may be drawn over a small one).
+  bool ShapeHighlighted(int nation) {
+    const TShapeCount c = CountShape(nation);
+    return c.Visible > 0 && c.Highlighted * 2 >= c.Visible;
+  }
+  bool ShapePlain(int nation) {
+    const TShapeCount c = CountShape(nation);
+    return c.Visible > 0 && c.Highlighted == 0;
+  }
+  // Every ink pixel of the label is shown at its place.
+  bool LabelShown(int label) {
+    const Rect& r = LabelRect[label];
+    int ink = 0, shown = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const uint8_t v = Names->GetPixel(Point{x, y});
+        if (v == Names->TransparentColor()) continue;
+        const Point at = PointSub(Point{x - r.Left + LabelPos[label].X, y - r.Top + LabelPos[label].Y}, Scroll());
+        if (!PtInRect(Work().GetBounds(), at)) continue;
+        ++ink;
+        if (Work().GetPixel(at) == v) ++shown;
+      }
+    return ink > 0 && shown == ink;
+  }
+  // The screen after the next tick shows "WORK" inside the one-pixel frame.
+  void ExpectScreenShowsWork() {
+    W().Tick(1);
+    EXPECT_FALSE(Work().HasDamage());
+    const TRecordingScreenTarget& screen = Harness->Screen();
+    int wrong = 0;
+    for (int y = 0; y < ViewHeight; ++y)
+      for (int x = 0; x < ViewWidth; ++x)
+        if (screen.Pixel(x + 1, y + 1) != Work().GetPixel(Point{x, y})) ++wrong;
+    EXPECT_EQ(wrong, 0);
+  }
+
+  TKV8Library Library;
+  std::unique_ptr<test::TWorldHarness> Harness;
+  TRecordingQuizHost Host;
+  TMapRoom* Room = nullptr;
+  Point LastView;
+  TKV8ImageData* Map = nullptr;
+  TKV8ImageData* Sheet = nullptr;
+  TKV8ImageData* Names = nullptr;
+};
+
+TEST_F(MapRoomWorld, EnterShowsTheTopLeftCornerWithTheNames) {
+  EXPECT_EQ(Scroll(), (Point{0, 0}));
+  EXPECT_TRUE(Room->ShowNames);
+  EXPECT_FALSE(Room->HasHighlight);
+  EXPECT_TRUE(Room->FindHitBox("%000000MAP")->TracksHover);
+  EXPECT_EQ(Snapshot(Work()), Reference());
+  for (int label : {17, 27, 37}) EXPECT_TRUE(LabelShown(label)) << "label " << label;
+  ExpectScreenShowsWork();
+}
+
+TEST_F(MapRoomWorld, HoverInExploreHighlightsAndReportsTheCountryUnderThePointer) {
+  for (const TKnownPoint& known : kKnownPoints) {
+    SCOPED_TRACE("nation " + std::to_string(known.Nation));
+    Host.Pointed.clear();
+    HoverMap(known.At);
+    ASSERT_TRUE(Room->HasHighlight);
+    EXPECT_EQ(Room->Highlighted, known.Nation);
+    ASSERT_FALSE(Host.Pointed.empty());
+    EXPECT_EQ(Host.Pointed.back(), NationListIndex[known.Nation]);
+    EXPECT_TRUE(ShapeHighlighted(known.Nation));
+    EXPECT_TRUE(Host.Clicked.empty()) << "a hover is no press";
+  }
+  // Off every country: the highlight goes and the quiz hears -1.
+  HoverMap(kSea);
+  EXPECT_FALSE(Room->HasHighlight);
+  EXPECT_EQ(Host.Pointed.back(), -1);
+  EXPECT_EQ(Room->Highlighted, 41) << "the last country highlighted is remembered";
+}
+
+TEST_F(MapRoomWorld, PointingAtTheFaroeIslandsHighlightsBothPartsOfDenmark) {
+  HoverMap(Point{144, 187});
+  EXPECT_EQ(Room->Highlighted, 9);
+  EXPECT_EQ(Host.Pointed.back(), 8);
+  EXPECT_TRUE(ShapeHighlighted(9));
+  EXPECT_TRUE(ShapeHighlighted(8)) << "Jutland lies in the same view and lights up too";
+  // Moving on to Jutland (in the same view) changes the map's nation; the quiz hears Denmark again.
+  const size_t reports = Host.Pointed.size();
+  Move(PointSub(Point{299, 312}, Scroll()));
+  EXPECT_EQ(Room->Highlighted, 8);
+  EXPECT_EQ(Host.Pointed.size(), reports + 1);
+  EXPECT_EQ(Host.Pointed.back(), 8);
+}
+
+TEST_F(MapRoomWorld, ScrollFollowsThePointerWithMargins) {
+  const struct {
+    Point View;
+    Point Scroll;
+  } kCases[] = {
+      {{200, 150}, {80, 187}},   // inside the band: (200-40)*160/320, (150-30)*374/240
+      {{39, 29}, {0, 0}},        // in the left and top margins
+      {{360, 270}, {160, 374}},  // at the right and bottom margins (a vertical jump of 374)
+      {{359, 269}, {159, 372}},  // the last pixel of the band
+      {{40, 30}, {0, 0}},        // the first pixel of the band
+      {{120, 100}, {40, 109}},
+      {{399, 299}, {160, 374}},
+      {{0, 0}, {0, 0}},
+      {{250, 200}, {105, 264}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.View.X) + ", " + std::to_string(c.View.Y));
+    Move(c.View);
+    EXPECT_EQ(Scroll(), c.Scroll);
+    // The shifted view with its redrawn strips is exactly what a full redraw shows.
+    EXPECT_EQ(Snapshot(Work()), Reference());
+    ExpectScreenShowsWork();
+  }
+}
+
+TEST_F(MapRoomWorld, AWholeViewJumpRedrawsAndSmallerMovesShift) {
+  W().SetQuizMode(MapModeFind);  // no labels and, over the sea, no highlight to switch off
+  Move(Point{0, 0});
+  ASSERT_FALSE(Room->HasHighlight);
+  const struct {
+    Point View;
+    bool Shifts;
+  } kCases[] = {
+      {{0, 299}, false},   // 0 -> 374: nothing of the old view stays
+      {{0, 0}, false},     // and back
+      {{399, 0}, true},    // 0 -> 160 across: 240 columns stay
+      {{399, 220}, true},  // 0 -> 296 down: 4 lines stay
+      {{0, 0}, true},      // up and left together
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.View.X) + ", " + std::to_string(c.View.Y));
+    const bool had = Room->HasHighlight;
+    const int before = Room->Highlighted;
+    const int32_t copies = THotImage::HotImageCounter;
+    Move(c.View);
+    // A shift makes one scratch copy of "WORK"; switching a highlight off makes one per part.
+    const bool switchedOff = had && (!Room->HasHighlight || Room->Highlighted != before);
+    const int parts = SecondNationPart(MainNation(before)) >= 0 ? 2 : 1;
+    const int32_t expected = (c.Shifts ? 1 : 0) + (switchedOff ? parts : 0);
+    EXPECT_EQ(THotImage::HotImageCounter - copies, expected);
+    EXPECT_EQ(Snapshot(Work()), Reference());
+  }
+}
+
+TEST_F(MapRoomWorld, SwitchingAHighlightOffPutsThePlainMapBack) {
+  W().SetQuizMode(MapModeFind);
+  for (int nation : {12, 14, 7, 19, 38, 0}) {
+    SCOPED_TRACE("nation " + std::to_string(nation));
+    HoverMap(kKnownPoints[nation].At);
+    ASSERT_EQ(Room->Highlighted, nation);
+    EXPECT_EQ(Snapshot(Work()), Reference());
+  }
+  HoverMap(kSea);
+  EXPECT_FALSE(Room->HasHighlight);
+  EXPECT_EQ(Snapshot(Work()), Reference());
+  ExpectScreenShowsWork();
+}
+
+TEST_F(MapRoomWorld, HighlightingGermanyInExploreRedrawsItsNeighboursLabels) {
+  HoverMap(kKnownPoints[14].At);
+  ASSERT_EQ(Room->Highlighted, 14);
+  for (int label : {14, 26, 22}) EXPECT_TRUE(LabelShown(label)) << "label " << label;
+  HoverMap(kKnownPoints[12].At);  // France: its label and Monaco's
+  for (int label : {12, 44}) EXPECT_TRUE(LabelShown(label)) << "label " << label;
+  EXPECT_TRUE(ShapePlain(14));
+  for (int label : {14, 26, 22}) EXPECT_TRUE(LabelShown(label)) << "label " << label << " after Germany went off";
+}
+
+TEST_F(MapRoomWorld, PressesAnswerPerMode) {
+  // Explore: only a press that itself changes the highlight is a click.
+  HoverMap(kKnownPoints[12].At);
+  const Point overFrance = PointSub(kKnownPoints[12].At, Scroll());
+  Press(overFrance);
+  EXPECT_TRUE(Host.Clicked.empty());
+  HoverMap(kKnownPoints[38].At);  // Switzerland, then press on France without a move first
+  Host.Clicked.clear();
+  Harness->Box().MouseDown(PointSub(kKnownPoints[12].At, Scroll()).X, PointSub(kKnownPoints[12].At, Scroll()).Y);
+  EXPECT_EQ(Host.Clicked, (std::vector<int>{11}));
+
+  // Find: every press answers with the country last highlighted, with any button.
+  W().SetQuizMode(MapModeFind);
+  Host.Clicked.clear();
+  HoverMap(kKnownPoints[36].At);  // Spain
+  for (uint8_t button : {mbLeft, mbRight, mbMiddle}) Press(PointSub(kKnownPoints[36].At, Scroll()), button);
+  HoverMap(kSea);
+  ASSERT_FALSE(Room->HasHighlight);
+  const int last = Room->Highlighted;
+  Press(PointSub(kSea, Scroll()));
+  EXPECT_EQ(Host.Clicked, (std::vector<int>{33, 33, 33, NationListIndex[last]}));
+
+  // Identify: the map neither follows the pointer nor answers while the quiz runs.
+  W().SetQuizMode(MapModeIdentify);
+  Host.Clicked.clear();
+  Host.Pointed.clear();
+  Host.Browsing = false;
+  HoverMap(kKnownPoints[27].At);
+  EXPECT_EQ(Scroll(), ScrollOfLastView()) << "the view still follows the pointer";
+  Press(PointSub(kKnownPoints[27].At, Scroll()));
+  EXPECT_FALSE(Room->HasHighlight);
+  EXPECT_TRUE(Host.Pointed.empty());
+  EXPECT_TRUE(Host.Clicked.empty());
+  // Once the quiz is over the pointer highlights again, but presses still do not answer.
+  Host.Browsing = true;
+  HoverMap(kKnownPoints[27].At);
+  Press(PointSub(kKnownPoints[27].At, Scroll()));
+  EXPECT_TRUE(Room->HasHighlight);
+  ASSERT_FALSE(Host.Pointed.empty());
+  EXPECT_EQ(Host.Pointed.back(), 25);
+  EXPECT_TRUE(Host.Clicked.empty());
+}
+
+TEST_F(MapRoomWorld, SelectCountryBringsTheCountryIntoView) {
+  const struct {
+    const char* What;
+    Point From;
+    int Nation;
+    Point Scroll;
+  } kCases[] = {
+      {"Iceland, wholly in view: no scroll", {0, 0}, 17, {0, 0}},
+      {"Ireland, cut at the bottom: just enough with 10 pixels to spare", {0, 0}, 18, {0, 67}},
+      {"the United Kingdom, cut left and below", {160, 0}, 41, {94, 101}},
+      {"Russia, cut right and below: held at the map's right end", {100, 0}, 31, {160, 56}},
+      {"Germany, out of view: centred", {0, 0}, 14, {87, 238}},
+      {"Russia, out of view: centred, held at the map's right end", {0, 0}, 31, {160, 24}},
+      {"Greece, out of view: centred, held at the map's corner", {0, 0}, 15, {160, 374}},
+      {"Portugal, out of view from the east: centred, held at the left", {160, 374}, 29, {0, 374}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.What);
+    Room->SetScrollX(c.From.X);
+    Room->SetScrollY(c.From.Y);
+    Room->Display(&Work());
+    W().SelectCountry(NationListIndex[c.Nation]);
+    EXPECT_EQ(Scroll(), c.Scroll);
+    EXPECT_TRUE(Room->HasHighlight);
+    EXPECT_EQ(Room->Highlighted, c.Nation);
+    EXPECT_TRUE(ShapeHighlighted(c.Nation));
+    EXPECT_EQ(Snapshot(Work()), Reference());
+  }
+  // A second part is drawn with its country.
+  W().SelectCountry(8);
+  EXPECT_EQ(Room->Highlighted, 8);
+  EXPECT_TRUE(ShapeHighlighted(8));
+  ExpectScreenShowsWork();
+  EXPECT_TRUE(Host.Pointed.empty() && Host.Clicked.empty()) << "the map does not report what it was told";
+}
+
+TEST_F(MapRoomWorld, SwitchingModesClearsTheHighlightAndHidesOrShowsTheNames) {
+  const int labels[] = {18, 41, 3, 26};
+  const struct {
+    int Mode;
+    bool Names;
+  } kModes[] = {{MapModeFind, false}, {MapModeExplore, true}, {MapModeIdentify, false}, {MapModeExplore, true}};
+  for (const auto& m : kModes) {
+    SCOPED_TRACE("mode " + std::to_string(m.Mode));
+    HoverMap(kKnownPoints[18].At);
+    W().SelectCountry(NationListIndex[18]);
+    ASSERT_TRUE(Room->HasHighlight);
+    W().SetQuizMode(m.Mode);
+    EXPECT_EQ(Room->Mode, m.Mode);
+    EXPECT_FALSE(Room->HasHighlight);
+    EXPECT_EQ(Room->ShowNames, m.Names);
+    EXPECT_TRUE(ShapePlain(18));
+    for (int label : labels) EXPECT_EQ(LabelShown(label), m.Names) << "label " << label;
+    EXPECT_EQ(Snapshot(Work()), Reference());
+    ExpectScreenShowsWork();
+  }
+}
+
+TEST_F(MapRoomWorld, CommandsOutOfRangeAreIgnoredAndOtherNamesToo) {
+  W().SelectCountry(NationListIndex[14]);
+  const Point scroll = Scroll();
+  const std::vector<uint8_t> before = Snapshot(Work());
+  W().Tick(1);
+  for (const char* nation : {"42", "-1", "255", "256", "2147483647"}) {
+    Room->RunScript("SELECT_COUNTRY", nation);
+    EXPECT_EQ(Room->Highlighted, 14) << nation;
+  }
+  for (const char* mode : {"3", "-1", "256"}) {
+    Room->RunScript("SET_MODE", mode);
+    EXPECT_EQ(Room->Mode, MapModeExplore) << mode;
+  }
+  W().SetQuizMode(7);
+  Room->RunScript("FOCUS", "T");
+  Room->RunScript("SOMETHING_ELSE", "");
+  EXPECT_TRUE(Room->HasHighlight);
+  EXPECT_TRUE(Room->ShowNames);
+  EXPECT_EQ(Scroll(), scroll);
+  EXPECT_FALSE(Work().HasDamage()) << "nothing was drawn";
+  EXPECT_EQ(Snapshot(Work()), before);
+
+  const struct {
+    const char* Name;
+    const char* Argument;
+    const char* Message;
+  } kBadNumbers[] = {
+      {"SELECT_COUNTRY", "abc", "'abc' is not a valid integer value"},
+      {"SELECT_COUNTRY", "", "'' is not a valid integer value"},
+      {"SET_MODE", "1.5", "'1.5' is not a valid integer value"},
+  };
+  for (const auto& bad : kBadNumbers) {
+    try {
+      Room->RunScript(bad.Name, bad.Argument);
+      ADD_FAILURE() << bad.Name << " " << bad.Argument << " was accepted";
+    } catch (const ConvertException& e) {
+      EXPECT_STREQ(e.what(), bad.Message);
+    }
+  }
+}
+
+TEST_F(MapRoomWorld, DisplayWithoutASurfaceOrPicturesFails) {
+  try {
+    Room->Display(nullptr);
+    ADD_FAILURE() << "no failure";
+  } catch (const IxoException& e) {
+    EXPECT_STREQ(e.what(), "Display: invalid ImageData");
+  }
+  // After leaving, the pictures are given back; commands then change state without drawing.
+  Map = Sheet = Names = nullptr;
+  Room->Leave();
+  EXPECT_FALSE(Room->HasImages());
+  try {
+    Room->Display(&Work());
+    ADD_FAILURE() << "no failure";
+  } catch (const IxoException& e) {
+    EXPECT_STREQ(e.what(), "Display: the map pictures are not loaded");
+  }
+  Room->RunScript("SET_MODE", "1");
+  EXPECT_EQ(Room->Mode, MapModeFind);
+  int nation = -1;
+  EXPECT_FALSE(Room->NationAt(kKnownPoints[3].At, nation));
+}
+
+// A map library made for the test: a plain map, every shape filling its whole rectangle on the
+// sheet, and a names sheet; shape rectangles of different nations overlap on the map.
+TEST(MapRoomShapes, APointCoveredByTwoShapesBelongsToTheLowerNation) {
+  TKV8ColourTable palette{};
+  auto picture = [](const char* name, uint16_t width, uint16_t height, uint8_t fill, int transparent) {
+    TKV8LibraryEntry entry;
+    entry.Name = name;
+    entry.Width = width;
+    entry.Height = height;
+    entry.Pixels.assign(size_t{width} * height, fill);
+    entry.TransparentIndex = transparent;
+    entry.Compress = false;
+    return entry;
+  };
+  std::vector<TKV8LibraryEntry> entries{picture("map", 560, 674, 20, -1), picture("nations", 600, 660, 15, 15),
+                                        picture("names", 80, 200, 15, 15)};
+  for (int n = 0; n < NationCount; ++n) {
+    const Rect& r = NationSpriteRect[n];
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) entries[1].Pixels[size_t(y) * 600 + x] = NationColour[n];
+  }
+  TKV8Library library;
+  library.OpenStream(std::make_unique<TMemoryStream>(MakeKV8Library(palette, entries)), "shapes.kv8");
+  THotImage::SetDefaultLibrary(&library);
+  {
+    test::TWorldHarness h(false);
+    ImageLibrary = &library;
+    RegisterMapRoomClass();
+    h.Build({"BEGIN EUROPE", "MAPROOM EUROPE Europe", "CONTROLBOX %000000MAP 0 0 560 674 MAP"});
+    h.W().Start();
+    auto* room = dynamic_cast<TMapRoom*>(h.W().CurrentRoom);
+    ASSERT_NE(room, nullptr);
+    const struct {
+      Point At;
+      int Nation;
+    } kCases[] = {
+        {{320, 400}, 7},   // Czech Republic (7) over Germany (14)
+        {{300, 400}, 14},  // Germany alone
+        {{406, 315}, 21},  // Lithuania (21) over Russia (31) and Kaliningrad (32)
+        {{380, 315}, 32},  // Kaliningrad (32) over Sweden's rectangle (37)
+        {{560, 0}, -1},    // right of the map
+        {{0, 0}, -1},
+    };
+    for (const auto& c : kCases) {
+      int nation = -1;
+      const bool found = room->NationAt(c.At, nation);
+      EXPECT_EQ(found, c.Nation >= 0) << c.At.X << ", " << c.At.Y;
+      if (found) {
+        EXPECT_EQ(nation, c.Nation) << c.At.X << ", " << c.At.Y;
+      }
+    }
+  }
+  THotImage::SetDefaultLibrary(nullptr);
+  RegisterRoomClass("MAP", nullptr);
+}
+
+}  // namespace
+}  // namespace orv
