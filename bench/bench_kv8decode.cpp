@@ -2,12 +2,14 @@
 // memcpy of the same decoded bytes and zlib's uncompress of the same pixels deflated at level 9.
 // The picture is the "map" of data/orvanto.kv8 when that library exists, else a synthetic
 // map-like picture (countries as regions of flat colour with borders, sea, coast).
+// ORVANTO_BENCH_SYNTHETIC=1 in the environment takes the synthetic picture in any case.
 // After the run the ratios of the times and the compressed sizes are printed.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -70,7 +72,7 @@ const TFixture& Fixture() {
   static const TFixture f = [] {
     TFixture x;
     const std::string library = std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8";
-    if (orv::FileExists(library)) {
+    if (orv::FileExists(library) && !std::getenv("ORVANTO_BENCH_SYNTHETIC")) {
       try {
         orv::TKV8Library lib;
         lib.Open(library);
@@ -149,15 +151,27 @@ void BM_ZlibUncompress(benchmark::State& state) {
 }
 BENCHMARK(BM_ZlibUncompress);
 
-// Keeps each benchmark's time per iteration for the ratios.
+// Keeps each benchmark's CPU time per iteration (the median when repeated) for the ratios; CPU
+// time, because the machine may be shared while the benchmark runs.
 class TRatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) Times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      const std::string name = r.run_name.function_name;
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+        Medians[name] = r.GetAdjustedCPUTime();
+      else if (r.run_type == Run::RT_Iteration)
+        Times[name] = r.GetAdjustedCPUTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
+  double Time(const std::string& name) const {
+    if (auto it = Medians.find(name); it != Medians.end()) return it->second;
+    if (auto it = Times.find(name); it != Times.end()) return it->second;
+    return 0.0;
+  }
   std::map<std::string, double> Times;
+  std::map<std::string, double> Medians;
 };
 
 }  // namespace
@@ -175,12 +189,9 @@ int main(int argc, char** argv) {
               f.Entry.size(), 100.0 * static_cast<double>(f.Entry.size()) / static_cast<double>(f.Pixels.size()),
               f.Deflated.size(), 100.0 * static_cast<double>(f.Deflated.size()) / static_cast<double>(f.Pixels.size()),
               static_cast<double>(f.Entry.size()) / static_cast<double>(f.Deflated.size()));
-  auto t = [&](const char* name) {
-    auto it = reporter.Times.find(name);
-    return it == reporter.Times.end() ? 0.0 : it->second;
-  };
+  auto t = [&](const char* name) { return reporter.Time(name); };
   const double decode = t("BM_KV8Decode"), copy = t("BM_Memcpy"), zlib = t("BM_ZlibUncompress");
-  if (decode > 0 && copy > 0) std::printf("time: KV8 decode / memcpy = %.1f\n", decode / copy);
-  if (decode > 0 && zlib > 0) std::printf("time: KV8 decode / zlib uncompress = %.2f\n", decode / zlib);
+  if (decode > 0 && copy > 0) std::printf("CPU time: KV8 decode / memcpy = %.1f\n", decode / copy);
+  if (decode > 0 && zlib > 0) std::printf("CPU time: KV8 decode / zlib uncompress = %.2f\n", decode / zlib);
   return 0;
 }
