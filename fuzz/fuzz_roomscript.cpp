@@ -15,6 +15,8 @@
 #include "engine/RoomScript.h"
 #include "engine/World.h"
 #include "foundation/ObfText.h"
+#include "images/KV8Library.h"
+#include "images/KV8Writer.h"
 #include "maproom/MapRoom.h"
 #include "platform/FakeAppServices.h"
 #include "platform/FakeDialogs.h"
@@ -30,6 +32,33 @@ void LoadScript(orv::TObfText& reader) {
     reader.ReadLine(line);
     current = orv::ParseScriptLine(line, current);
   } while (!reader.EndOfText());
+}
+
+// A small library the rooms can show: pictures "hall", "tower", "map" and "a" of a few
+// sizes, so that room changes draw, ticks show damage and scrolling boxes meet real pictures.
+orv::TKV8Library& TestLibrary() {
+  static orv::TKV8Library library;
+  static const bool opened = [] {
+    orv::TKV8ColourTable palette{};
+    std::vector<orv::TKV8LibraryEntry> entries;
+    const struct {
+      const char* Name;
+      uint16_t Width, Height;
+    } kPictures[] = {{"hall", 560, 674}, {"tower", 40, 30}, {"map", 600, 700}, {"a", 1, 1}};
+    for (const auto& p : kPictures) {
+      orv::TKV8LibraryEntry entry;
+      entry.Name = p.Name;
+      entry.Width = p.Width;
+      entry.Height = p.Height;
+      entry.Pixels.resize(size_t{p.Width} * p.Height);
+      for (size_t i = 0; i < entry.Pixels.size(); ++i) entry.Pixels[i] = static_cast<uint8_t>(i % 251);
+      entries.push_back(std::move(entry));
+    }
+    library.OpenStream(std::make_unique<orv::TMemoryStream>(orv::MakeKV8Library(palette, entries)), "fuzz.kv8");
+    return true;
+  }();
+  (void)opened;
+  return library;
 }
 
 template <class F>
@@ -56,10 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   orv::TFakeViewPanel panel;
   orv::MaxViewWidth = 400;
   orv::MaxViewHeight = 300;
-  orv::ImageLibrary = nullptr;
+  orv::ImageLibrary = &TestLibrary();
   {
     orv::TWorld world(panel);
     orv::World = &world;
+    world.MakeWorkSurface(orv::ViewWidth, orv::ViewHeight);
     const std::vector<uint8_t> rest(data + 1, data + size);
     std::vector<uint8_t> scrambled =
         (data[0] & 1) ? rest : orv::MakeObfBytes(rest, orv::PackScriptLine);
@@ -83,5 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     orv::World = nullptr;
   }
+  orv::ImageLibrary = nullptr;
   return 0;
 }
