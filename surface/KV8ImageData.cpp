@@ -191,7 +191,7 @@ Rect TKV8ImageData::SegmentRect(uint8_t index) const {
 void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
   if (!PBMInfo) throw KV8Exception("PBMInfo not initialized for Display");
   PBMInfo->bmiHeader.biWidth = Width;
-  for (int i = 0; i < SegmentCount; ++i) {
+  for (int i = 0; i < SegmentCount && Segments && static_cast<size_t>(i) < Segments->size(); ++i) {
     const Rect seg = SegmentRect(static_cast<uint8_t>(i));
     Rect part;
     if (!IntersectRect(part, rect, seg)) continue;
