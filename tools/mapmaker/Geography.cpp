@@ -261,7 +261,15 @@ LambertConic FitProjection(const TopoData& topo, const std::vector<MapPolygon>& 
 
   std::vector<double> r = residuals(params), absr;
   for (double v : r) absr.push_back(std::fabs(v));
+  // The fitted values are rounded (far below a pixel) so that the last bits of the platform's
+  // mathematical functions cannot change the map.
+  auto roundTo = [](double v, double step) { return std::round(v / step) * step; };
   LccParams fitted = toParams(params);
+  fitted.Lon0 = roundTo(fitted.Lon0, 1e-6);
+  fitted.Lat1 = roundTo(fitted.Lat1, 1e-6);
+  fitted.Lat2 = roundTo(fitted.Lat2, 1e-6);
+  fitted.X0 = roundTo(fitted.X0, 1e-4);
+  fitted.Y0 = roundTo(fitted.Y0, 1e-4);
   char line[256];
   std::snprintf(line, sizeof line,
                 "projection: central meridian %.3f E, standard parallels %.3f N and %.3f N, origin %.1f N, "
@@ -387,8 +395,13 @@ ProjectedMap ProjectAndCorrect(const TopoData& topo, const std::vector<MapPolygo
                 anchors[0].size(), anchors[1].size(), iteration, violations, worst);
   log << line;
 
+  // Corrected positions on a grid of 1/1024 pixel, for the same reason as above.
   for (size_t a = 0; a < map.Arcs.size(); ++a)
-    for (PixPoint& p : map.Arcs[a]) p = warp.Apply(p);
+    for (PixPoint& p : map.Arcs[a]) {
+      p = warp.Apply(p);
+      p.X = std::round(p.X * 1024) / 1024;
+      p.Y = std::round(p.Y * 1024) / 1024;
+    }
   return map;
 }
 
