@@ -1,0 +1,91 @@
+#pragma once
+// The quiz: the three modes of the main window (Explore, Find, Identify), the random question
+// order over the 39 countries, the questions, answers and feedback texts, the score line and
+// the wrong-answer marks of the country list. It talks to the window only through TQuizView
+// (the list, the two text lines and a ruler for the feedback) and to the map only through the
+// world's bridge (the global World), so it runs and is tested without a window.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/World.h"
+
+namespace orv {
+
+// What the quiz needs from the main window.
+class TQuizView {
+ public:
+  virtual ~TQuizView() = default;
+  // The country list.
+  virtual int ItemCount() const = 0;
+  virtual std::string ItemText(int index) const = 0;
+  // The selected item, or -1.
+  virtual int Selection() const = 0;
+  // Selects the item (-1 clears the selection). A selection made here is the program's, not the
+  // user's: it must not come back as a list click.
+  virtual void SetSelection(int index) = 0;
+  // The wrong-answer mark of an item (drawn bold).
+  virtual bool IsMarked(int index) const = 0;
+  virtual void SetMarked(int index, bool marked) = 0;
+  virtual void RepaintList() = 0;
+  // The instruction line (a line break is "\r\n") and the score line.
+  virtual void SetInstructions(const std::string& text) = 0;
+  virtual void SetScore(const std::string& text) = 0;
+  // The pixel width of a text on the main window's canvas, and the instruction line's width.
+  virtual int TextWidth(const std::string& text) const = 0;
+  virtual int InstructionsWidth() const = 0;
+};
+
+class TQuizController final : public TQuizHost {
+ public:
+  // A uniformly chosen integer in 0..range-1.
+  using TRandom = std::function<int32_t(int32_t range)>;
+
+  // The quiz starts in Explore mode; random defaults to the program's generator.
+  explicit TQuizController(TQuizView& view, TRandom random = {});
+
+  // A mode button became selected (0 Explore, 1 Find, 2 Identify): the map is told, and a quiz
+  // mode starts a new quiz.
+  void ModeClick(int mode);
+  // The user changed the list's selection, with the mouse or the keyboard.
+  void ListClick();
+
+  // A new question order (every country once, uniformly shuffled); marks cleared, Turn 0.
+  void ShuffleQuestions();
+  // "R right out of T turn(s), L turn(s) to go".
+  void ShowScore();
+  // The next question (or the end of the quiz) after the feedback, if any.
+  void AskFindQuestion(const std::optional<std::string>& feedback);
+  void AskIdentifyQuestion(const std::optional<std::string>& feedback);
+
+  // TQuizHost: the map's reports.
+  void CountryPointedAt(int listIndex) override;
+  void CountryClickedOnMap(int listIndex) override;
+  // Explore is selected, or every question of the quiz has been asked.
+  bool IsBrowsing() override;
+
+  // The list item's text ("" outside the list).
+  std::string CountryName(int listIndex) const;
+  // The list index being asked (valid while Turn is below QuestionCount()).
+  int AskedIndex() const;
+  // The number of questions of a quiz: the list's item count (39), never more than the order holds.
+  int QuestionCount() const;
+  // The feedback with the separator that goes before the next question: a blank when the
+  // feedback is wider than the instruction line, else a line break.
+  std::string JoinFeedback(const std::optional<std::string>& feedback) const;
+
+  static constexpr int kTotal = 39;  // the score's fixed total
+
+  std::array<uint8_t, kTotal> QuestionOrder{};
+  int32_t Turn = 0;
+  int32_t RightCount = 0;
+  int Mode = 0;
+
+ private:
+  TQuizView& View;
+  TRandom Random;
+};
+
+}  // namespace orv

@@ -1,0 +1,352 @@
+// The quiz controller without a window: a recording stand-in for the main window's list and
+// text lines, and a world whose current room records the commands the map would receive.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Countries.h"
+#include "app/QuizController.h"
+#include "engine/Room.h"
+#include "engine/World.h"
+#include "foundation/ResText.h"
+#include "foundation/Text.h"
+#include "platform/FakePaintBox.h"
+
+namespace orv {
+namespace {
+
+class TRecordingQuizView final : public TQuizView {
+ public:
+  TRecordingQuizView() : Names(kBuiltInCountries.begin(), kBuiltInCountries.end()), Marks(Names.size(), false) {}
+
+  int ItemCount() const override { return static_cast<int>(Names.size()); }
+  std::string ItemText(int index) const override { return Names.at(static_cast<size_t>(index)); }
+  int Selection() const override { return Selected; }
+  void SetSelection(int index) override { Selected = index >= 0 && index < ItemCount() ? index : -1; }
+  bool IsMarked(int index) const override { return Marks.at(static_cast<size_t>(index)); }
+  void SetMarked(int index, bool marked) override { Marks.at(static_cast<size_t>(index)) = marked; }
+  void RepaintList() override { ++Repaints; }
+  void SetInstructions(const std::string& text) override { Instructions = text; }
+  void SetScore(const std::string& text) override { Score = text; }
+  int TextWidth(const std::string& text) const override { return 6 * static_cast<int>(text.size()); }
+  int InstructionsWidth() const override { return 414; }
+
+  // The user picks an item (mouse or keyboard): the selection changes, then the list click.
+  void UserPicks(TQuizController& quiz, int index) {
+    Selected = index;
+    quiz.ListClick();
+  }
+  std::set<int> Marked() const {
+    std::set<int> marked;
+    for (size_t i = 0; i < Marks.size(); ++i)
+      if (Marks[i]) marked.insert(static_cast<int>(i));
+    return marked;
+  }
+
+  std::vector<std::string> Names;
+  std::vector<bool> Marks;
+  int Selected = -1;
+  int Repaints = 0;
+  std::string Instructions;
+  std::string Score;
+};
+
+// The current room of the world: records the commands the quiz sends to the map.
+class TCommandRoom final : public TRoom {
+ public:
+  using TRoom::TRoom;
+  void RunScript(const std::string& name, const std::string& argument) override {
+    Commands.push_back(name + " " + argument);
+  }
+  std::vector<std::string> Commands;
+};
+
+class QuizController : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Owned = std::make_unique<TWorld>(Panel);
+    World = Owned.get();
+    Room = new TCommandRoom("EUROPE");
+    Owned->AddRoom(Room);
+    Owned->CurrentRoom = Room;
+    Owned->SetQuizHost(&Quiz);
+  }
+  void TearDown() override {
+    Owned.reset();
+    World = nullptr;
+  }
+
+  // Answers the present Find question on the map, rightly or with the next country of the list.
+  void AnswerFind(bool right) {
+    const int asked = Quiz.AskedIndex();
+    Quiz.CountryClickedOnMap(right ? asked : (asked + 1) % 39);
+  }
+
+  TRecordingQuizView View;
+  // A fixed generator, so that every run asks in the same order.
+  std::mt19937 Generator{20261216u};
+  TQuizController Quiz{View, [this](int32_t range) {
+                         return std::uniform_int_distribution<int32_t>(0, range - 1)(Generator);
+                       }};
+  TFakeViewPanel Panel;
+  std::unique_ptr<TWorld> Owned;
+  TCommandRoom* Room = nullptr;
+};
+
+TEST_F(QuizController, StartingFindAsksTheFirstCountryAndSelectsItsName) {
+  Quiz.ModeClick(1);
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SET_MODE 1"}));
+  EXPECT_EQ(View.Score, "0 right out of 0 turns, 39 turns to go");
+  const int asked = Quiz.QuestionOrder[0];
+  EXPECT_EQ(Quiz.AskedIndex(), asked);
+  EXPECT_EQ(View.Selected, asked);
+  EXPECT_EQ(View.Instructions, "1. Click " + View.Names[static_cast<size_t>(asked)] + " on the map.");
+  EXPECT_FALSE(Quiz.IsBrowsing());
+}
+
+TEST_F(QuizController, ScoreLineCountsTurnsWithSingularAndPlural) {
+  const struct {
+    int Turn, Right;
+    const char* Text;
+  } kCases[] = {
+      {0, 0, "0 right out of 0 turns, 39 turns to go"},
+      {1, 1, "1 right out of 1 turn, 38 turns to go"},
+      {1, 0, "0 right out of 1 turn, 38 turns to go"},
+      {2, 1, "1 right out of 2 turns, 37 turns to go"},
+      {38, 20, "20 right out of 38 turns, 1 turn to go"},
+      {39, 30, "30 right out of 39 turns, 0 turns to go"},
+  };
+  for (const auto& c : kCases) {
+    Quiz.Turn = c.Turn;
+    Quiz.RightCount = c.Right;
+    Quiz.ShowScore();
+    EXPECT_EQ(View.Score, c.Text);
+  }
+  // The total is always 39, whatever the list holds.
+  View.Names.push_back("Atlantis");
+  View.Marks.push_back(false);
+  Quiz.Turn = 3;
+  Quiz.RightCount = 2;
+  Quiz.ShowScore();
+  EXPECT_EQ(View.Score, "2 right out of 3 turns, 36 turns to go");
+}
+
+TEST_F(QuizController, AFindQuizAnsweredOnTheMapRunsToTheEnd) {
+  Quiz.ModeClick(1);
+  std::set<int> wrong;
+  int right = 0;
+  for (int turn = 0; turn < 39; ++turn) {
+    const int asked = Quiz.AskedIndex();
+    const bool answerRight = turn % 4 != 1;
+    const int clicked = answerRight ? asked : (asked + 1) % 39;
+    Quiz.CountryClickedOnMap(clicked);
+    const std::string& askedName = View.Names[static_cast<size_t>(asked)];
+    const std::string feedback =
+        answerRight ? "Yes! You identified " + askedName + " correctly."
+                    : "Sorry - you clicked " + View.Names[static_cast<size_t>(clicked)] + " instead of " + askedName + ".";
+    if (answerRight)
+      ++right;
+    else
+      wrong.insert(asked);
+    EXPECT_EQ(Quiz.Turn, turn + 1);
+    EXPECT_EQ(Quiz.RightCount, right);
+    EXPECT_EQ(View.Marked(), wrong) << "the country asked is marked, not the one clicked";
+    const std::string next = turn + 1 < 39 ? Format("%d. Click %s on the map.", turn + 2,
+                                                    View.Names[Quiz.QuestionOrder[static_cast<size_t>(turn + 1)]])
+                                           : std::string("You have finished the Find Countries quiz.");
+    EXPECT_EQ(View.Instructions, feedback + "\r\n" + next);
+  }
+  EXPECT_EQ(right, 29);
+  EXPECT_EQ(View.Score, "29 right out of 39 turns, 0 turns to go");
+  EXPECT_EQ(View.Selected, -1);
+  EXPECT_TRUE(Quiz.IsBrowsing());
+  // The quiz is over: more map clicks change nothing; the list shows countries on the map again.
+  Quiz.CountryClickedOnMap(3);
+  EXPECT_EQ(Quiz.Turn, 39);
+  EXPECT_EQ(View.Score, "29 right out of 39 turns, 0 turns to go");
+  Room->Commands.clear();
+  View.UserPicks(Quiz, 9);
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SELECT_COUNTRY 10"}));
+}
+
+TEST_F(QuizController, EveryQuizAsksEachCountryOnceInAUniformShuffle) {
+  // The shuffle draws j from 0..i for i = 38 down to 1 and swaps: each draw's range is recorded.
+  std::vector<int32_t> ranges;
+  TQuizController scripted(View, [&ranges](int32_t range) {
+    ranges.push_back(range);
+    return range / 3;
+  });
+  scripted.ShuffleQuestions();
+  std::vector<int32_t> expectedRanges;
+  for (int i = 38; i >= 1; --i) expectedRanges.push_back(i + 1);
+  EXPECT_EQ(ranges, expectedRanges);
+  // The same draws by hand.
+  std::array<uint8_t, 39> order{};
+  for (int i = 0; i < 39; ++i) order[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  for (int i = 38; i >= 1; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>((i + 1) / 3)]);
+  EXPECT_EQ(scripted.QuestionOrder, order);
+
+  // With the program's own generator every order is a permutation of the 39 list indexes, and
+  // over many quizzes every country comes first about equally often.
+  TQuizController quiz(View);
+  std::vector<int> first(39, 0);
+  for (int run = 0; run < 3900; ++run) {
+    quiz.ShuffleQuestions();
+    std::vector<int> seen(quiz.QuestionOrder.begin(), quiz.QuestionOrder.end());
+    std::sort(seen.begin(), seen.end());
+    for (int i = 0; i < 39; ++i) ASSERT_EQ(seen[static_cast<size_t>(i)], i);
+    ++first[quiz.QuestionOrder[0]];
+  }
+  for (int i = 0; i < 39; ++i) {
+    EXPECT_GT(first[static_cast<size_t>(i)], 40) << i;
+    EXPECT_LT(first[static_cast<size_t>(i)], 175) << i;
+  }
+}
+
+TEST_F(QuizController, FeedbackIsFollowedByALineBreakOrByABlankWhenWiderThanTheLine) {
+  // The stand-in measures 6 pixels a character; the instruction line is 414 pixels wide.
+  const struct {
+    size_t Length;
+    const char* Separator;
+  } kCases[] = {{20, "\r\n"}, {69, "\r\n"}, {70, " "}, {120, " "}};
+  for (const auto& c : kCases) {
+    const std::string feedback(c.Length, 'x');
+    EXPECT_EQ(Quiz.JoinFeedback(feedback), feedback + c.Separator) << c.Length;
+  }
+  EXPECT_EQ(Quiz.JoinFeedback(std::nullopt), "");
+  // In a quiz: a long name makes the feedback wider than the line.
+  View.Names[0] = std::string(60, 'A');
+  Quiz.ModeClick(2);
+  while (Quiz.AskedIndex() != 0) View.UserPicks(Quiz, Quiz.AskedIndex());
+  View.UserPicks(Quiz, 0);
+  const std::string feedback = "Yes! The country was " + View.Names[0] + ".";
+  EXPECT_EQ(View.Instructions.substr(0, feedback.size() + 1), feedback + " ") << View.Instructions;
+  EXPECT_EQ(View.Instructions.find("\r\n"), std::string::npos) << View.Instructions;
+}
+
+TEST_F(QuizController, AnIdentifyQuizAnsweredInTheListMarksTheCountryAsked) {
+  Quiz.ModeClick(2);
+  EXPECT_EQ(View.Score, "0 right out of 0 turns, 39 turns to go");
+  EXPECT_EQ(View.Instructions, "1. Identify the highlighted country by clicking its name in the list.");
+  EXPECT_EQ(View.Selected, -1);
+  const auto nationCommand = [](int listIndex) {
+    return "SELECT_COUNTRY " + std::to_string(TWorld::NationFromListIndex(listIndex));
+  };
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SET_MODE 2", nationCommand(Quiz.AskedIndex())}));
+
+  std::set<int> wrong;
+  int right = 0;
+  for (int turn = 0; turn < 39; ++turn) {
+    Room->Commands.clear();
+    const int asked = Quiz.AskedIndex();
+    const bool answerRight = turn % 3 == 0;
+    const int picked = answerRight ? asked : (asked + 5) % 39;
+    const int repaints = View.Repaints;
+    View.UserPicks(Quiz, picked);
+    const std::string& askedName = View.Names[static_cast<size_t>(asked)];
+    const std::string feedback = answerRight ? "Yes! The country was " + askedName + "."
+                                             : "Sorry - the country was " + askedName + ", not " +
+                                                   View.Names[static_cast<size_t>(picked)] + ".";
+    if (answerRight) {
+      ++right;
+    } else {
+      wrong.insert(asked);
+      EXPECT_GT(View.Repaints, repaints) << "the new mark is shown at once";
+    }
+    EXPECT_EQ(View.Marked(), wrong);
+    EXPECT_EQ(View.Selected, -1) << "the pick is cleared";
+    if (turn + 1 < 39) {
+      EXPECT_EQ(View.Instructions,
+                feedback + "\r\n" + Format("%d. Identify the highlighted country by clicking its name in the list.", turn + 2));
+      EXPECT_EQ(Room->Commands, (std::vector<std::string>{nationCommand(Quiz.AskedIndex())}));
+    } else {
+      EXPECT_EQ(View.Instructions, feedback + "\r\n" + "You have finished the Identify Countries quiz.");
+      EXPECT_TRUE(Room->Commands.empty());
+    }
+  }
+  EXPECT_EQ(View.Score, "13 right out of 39 turns, 0 turns to go");
+  EXPECT_TRUE(Quiz.IsBrowsing());
+}
+
+TEST_F(QuizController, ListClicksPerState) {
+  // Explore: the country is shown on the map (list index 12 is Germany, nation 14).
+  View.UserPicks(Quiz, 12);
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SELECT_COUNTRY 14"}));
+  // Find: the list cannot answer; the asked name is selected again.
+  Quiz.ModeClick(1);
+  Room->Commands.clear();
+  const int asked = Quiz.AskedIndex();
+  View.UserPicks(Quiz, (asked + 1) % 39);
+  EXPECT_EQ(View.Selected, asked);
+  EXPECT_EQ(Quiz.Turn, 0);
+  EXPECT_TRUE(Room->Commands.empty());
+  // Identify: a selection cleared by the program is no answer.
+  Quiz.ModeClick(2);
+  View.UserPicks(Quiz, -1);
+  EXPECT_EQ(Quiz.Turn, 0);
+}
+
+TEST_F(QuizController, MapReportsArriveOnlyWhereTheyMeanSomething) {
+  // Explore: the list follows the pointer; -1 clears it. Map clicks are no answers.
+  Quiz.CountryPointedAt(29);
+  EXPECT_EQ(View.Selected, 29);
+  Quiz.CountryPointedAt(-1);
+  EXPECT_EQ(View.Selected, -1);
+  Quiz.CountryClickedOnMap(4);
+  EXPECT_EQ(View.Score, "");
+  EXPECT_EQ(Quiz.Turn, 0);
+  // A running quiz keeps the list as it is; Identify ignores map clicks.
+  Quiz.ModeClick(2);
+  Quiz.CountryPointedAt(29);
+  EXPECT_EQ(View.Selected, -1);
+  Quiz.CountryClickedOnMap(Quiz.AskedIndex());
+  EXPECT_EQ(Quiz.Turn, 0);
+  Quiz.ModeClick(1);
+  const int asked = Quiz.AskedIndex();
+  Quiz.CountryPointedAt((asked + 1) % 39);
+  EXPECT_EQ(View.Selected, asked);
+}
+
+TEST_F(QuizController, ExploreKeepsTheMarksAndANewQuizClearsThem) {
+  Quiz.ModeClick(1);
+  AnswerFind(false);
+  AnswerFind(true);
+  AnswerFind(false);
+  const std::set<int> marked = View.Marked();
+  ASSERT_EQ(marked.size(), 2u);
+  Room->Commands.clear();
+  Quiz.ModeClick(0);
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SET_MODE 0"}));
+  EXPECT_EQ(View.Score, "");
+  EXPECT_EQ(View.Instructions, GetResText(kResExploreHint));
+  EXPECT_EQ(View.Marked(), marked);
+  EXPECT_EQ(Quiz.Turn, 3);
+  EXPECT_EQ(Quiz.RightCount, 1);
+  EXPECT_TRUE(Quiz.IsBrowsing());
+  Quiz.ModeClick(1);
+  EXPECT_TRUE(View.Marked().empty());
+  EXPECT_EQ(Quiz.Turn, 0);
+  EXPECT_EQ(Quiz.RightCount, 0);
+  EXPECT_EQ(View.Score, "0 right out of 0 turns, 39 turns to go");
+}
+
+TEST_F(QuizController, WithoutAWorldTheQuizStillRuns) {
+  Owned.reset();
+  World = nullptr;
+  Quiz.ModeClick(2);
+  View.UserPicks(Quiz, Quiz.AskedIndex());
+  EXPECT_EQ(View.Score, "1 right out of 1 turn, 38 turns to go");
+  Quiz.ModeClick(0);
+  View.UserPicks(Quiz, 3);
+  EXPECT_EQ(Quiz.Mode, 0);
+}
+
+}  // namespace
+}  // namespace orv
