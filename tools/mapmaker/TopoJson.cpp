@@ -31,7 +31,7 @@ TopoRing ParseRing(const json& ring, size_t arcCount, const std::string& fileNam
   for (const json& ref : ring) {
     if (!ref.is_number_integer()) Fail(fileName, "an arc reference is not an integer");
     long long v = ref.get<long long>();
-    long long index = v >= 0 ? v : -v - 1;
+    long long index = v >= 0 ? v : ~v;  // ~i stands for arc i reversed
     if (index >= static_cast<long long>(arcCount)) Fail(fileName, "an arc reference is out of range");
     out.push_back(static_cast<int>(v));
   }
