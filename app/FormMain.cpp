@@ -17,6 +17,8 @@
 #include "app/DlgHelp.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
+#include "app/QuizController.h"
+#include "app/QuizView.h"
 #include "app/Resources.h"
 #include "app/Startup.h"
 #include "app/TickAccounting.h"
@@ -86,6 +88,8 @@ TFormMain::TFormMain(TServices services, QWidget* parent)
       Services(std::move(services)) {
   if (!Services.TickClock) Services.TickClock = SystemTickCount;
   LayOut();
+  QuizView = std::make_unique<TFormQuizView>(this, lbxCountries, lblInstructions, lblScore);
+  Quiz = std::make_unique<TQuizController>(*QuizView);
   FormCreate();
 }
 
@@ -208,6 +212,7 @@ void TFormMain::FormCreate() {
     SetViewSize();
     RegisterMapRoomClass();
     World = new TWorld(*pnlFrame);
+    World->SetQuizHost(Quiz.get());
     World->Initialize("");
     LoadCursors();
     lblInstructions->setText(ToQString(GetResText(kResExploreHint)));
@@ -286,12 +291,13 @@ void TFormMain::cmdHelpClick() {
 }
 
 void TFormMain::lbxCountriesClick() {
-  // The quiz answers list clicks here.
+  // A selection the quiz makes itself is no click of the user.
+  if (!Quiz || QuizView->Selecting()) return;
+  Quiz->ListClick();
 }
 
 void TFormMain::rbModeClick(QRadioButton* sender) {
-  // The quiz changes its mode here.
-  (void)sender;
+  if (Quiz) Quiz->ModeClick(ModeOf(sender));
 }
 
 void TFormMain::lbxCountriesDrawItem(QPainter& canvas, int index, const QRect& rect, bool selected) {

@@ -3,8 +3,9 @@
 // buttons, the score and instruction lines and the help button. Its creation builds the image
 // library and the world; a 55 ms timer then drives the world.
 //
-// The quiz (mode buttons, list clicks, the score) hangs on the empty handlers rbModeClick and
-// lbxCountriesClick and on the item marks that lbxCountriesDrawItem shows in bold.
+// The quiz (TQuizController) answers the mode buttons (rbModeClick), the list's selection
+// changes (lbxCountriesClick) and the map's reports; lbxCountriesDrawItem shows its wrong-answer
+// marks in bold.
 #include <QByteArray>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -27,6 +28,8 @@ class TDlgAbout;
 class TDlgHelp;
 class TKV8Library;
 class TQtViewPanel;
+class TFormQuizView;
+class TQuizController;
 
 // The role under which a list item keeps its wrong-answer mark (a bool; missing is false).
 inline constexpr int kCountryMarkRole = Qt::UserRole + 1;
@@ -60,6 +63,10 @@ class TFormMain final : public QWidget {
   QLabel* lblInstructions = nullptr;
   QLabel* lblVersion = nullptr;
   QTimer* tmrTick = nullptr;
+
+  // The quiz behind the mode buttons, the list and the map, and its view of this window.
+  std::unique_ptr<TFormQuizView> QuizView;
+  std::unique_ptr<TQuizController> Quiz;
 
   // Event handlers.
   void FormCreate();

@@ -1,0 +1,64 @@
+#include "app/QuizView.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/FormMain.h"
+#include "platform/qt/QtDialogs.h"
+
+namespace orv {
+
+TFormQuizView::TFormQuizView(QWidget* form, QListWidget* list, QLabel* instructions, QLabel* score)
+    : Form(form), List(list), Instructions(instructions), Score(score) {}
+
+int TFormQuizView::ItemCount() const { return List->count(); }
+
+std::string TFormQuizView::ItemText(int index) const {
+  const QListWidgetItem* item = List->item(index);
+  return item ? FromQString(item->text()) : std::string();
+}
+
+int TFormQuizView::Selection() const {
+  const QListWidgetItem* item = List->currentItem();
+  return item && item->isSelected() ? List->row(item) : -1;
+}
+
+void TFormQuizView::SetSelection(int index) {
+  ++SelectingDepth;
+  if (index >= 0 && index < List->count()) {
+    List->setCurrentRow(index);
+    List->scrollToItem(List->item(index));
+  } else {
+    List->setCurrentRow(-1);
+    List->clearSelection();
+  }
+  --SelectingDepth;
+}
+
+bool TFormQuizView::IsMarked(int index) const {
+  const QListWidgetItem* item = List->item(index);
+  return item && item->data(kCountryMarkRole).toBool();
+}
+
+void TFormQuizView::SetMarked(int index, bool marked) {
+  if (QListWidgetItem* item = List->item(index)) item->setData(kCountryMarkRole, marked);
+}
+
+void TFormQuizView::RepaintList() { List->viewport()->update(); }
+
+void TFormQuizView::SetInstructions(const std::string& text) {
+  QString shown = ToQString(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  Instructions->setText(shown);
+}
+
+void TFormQuizView::SetScore(const std::string& text) { Score->setText(ToQString(text)); }
+
+int TFormQuizView::TextWidth(const std::string& text) const {
+  return QFontMetrics(Form->font()).horizontalAdvance(ToQString(text));
+}
+
+int TFormQuizView::InstructionsWidth() const { return Instructions->width(); }
+
+}  // namespace orv

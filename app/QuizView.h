@@ -1,0 +1,44 @@
+#pragma once
+// The main window's side of the quiz: the country list, the instruction and score lines and the
+// window's font as TQuizView sees them.
+#include <string>
+
+#include "app/QuizController.h"
+
+class QLabel;
+class QListWidget;
+class QWidget;
+
+namespace orv {
+
+class TFormQuizView final : public TQuizView {
+ public:
+  // form: the window whose font measures the feedback; the other controls are its children.
+  TFormQuizView(QWidget* form, QListWidget* list, QLabel* instructions, QLabel* score);
+
+  int ItemCount() const override;
+  std::string ItemText(int index) const override;
+  int Selection() const override;
+  void SetSelection(int index) override;
+  bool IsMarked(int index) const override;
+  void SetMarked(int index, bool marked) override;
+  void RepaintList() override;
+  // The label shows a "\r\n" line break as one line break.
+  void SetInstructions(const std::string& text) override;
+  void SetScore(const std::string& text) override;
+  int TextWidth(const std::string& text) const override;
+  int InstructionsWidth() const override;
+
+  // True while the quiz itself changes the list's selection; the list's selection-change
+  // signal is then no click of the user.
+  bool Selecting() const { return SelectingDepth > 0; }
+
+ private:
+  QWidget* Form;
+  QListWidget* List;
+  QLabel* Instructions;
+  QLabel* Score;
+  int SelectingDepth = 0;
+};
+
+}  // namespace orv
