@@ -40,7 +40,9 @@ TDlgHelp::TDlgHelp(TDlgAbout* about, QWidget* parent)
       {&Label2, 20, 61, 377, 45,
        "In \"Explore Europe\" mode, you can move around the scrolling map by pointing with your mouse. To find a "
        "country on the map, you can click its name in the country list on the right."},
-      {&Label3, 20, 117, 378, 60,
+      // Five lines high (the layout's 60 pixels hold four): the Liberation twin of the font
+      // wraps this text onto a fifth line; the label still ends above the next one.
+      {&Label3, 20, 117, 378, 70,
        "The \"Find Countries\" quiz gives you the names of countries and asks you to locate them on the map. All 39 "
        "countries are presented in random order. Any you identify incorrectly are highlighted in the country list "
        "so that you can review them after the quiz."},

@@ -13,6 +13,9 @@ QFont MakeFont(const char* family, int pixelSize, bool bold) {
   font.setPixelSize(pixelSize);
   font.setBold(bold);
   font.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
+  // Whole-pixel glyph advances, as the layouts were measured with: a text is exactly as wide
+  // as its label.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 }  // namespace

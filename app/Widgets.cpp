@@ -24,11 +24,15 @@ void TShape::paintEvent(QPaintEvent*) {
     p.drawRect(box);
 }
 
-TBevel::TBevel(QWidget* parent) : QFrame(parent) {
-  setFrameShape(QFrame::Box);
-  setFrameShadow(QFrame::Sunken);
-  setLineWidth(1);
-  setMidLineWidth(0);
+void TBevel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int w = width();
+  const int h = height();
+  if (w < 2 || h < 2) return;
+  p.setPen(QColor(255, 255, 255));
+  p.drawRect(1, 1, w - 2, h - 2);
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(0, 0, w - 2, h - 2);
 }
 
 }  // namespace orv

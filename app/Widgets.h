@@ -22,9 +22,13 @@ class TShape final : public QWidget {
   bool HasOutline;
 };
 
-class TBevel final : public QFrame {
+// An etched frame: a grey line with a white line one pixel inside it to the right and below.
+class TBevel final : public QWidget {
  public:
-  explicit TBevel(QWidget* parent);
+  explicit TBevel(QWidget* parent) : QWidget(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace orv

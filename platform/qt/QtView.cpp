@@ -50,10 +50,16 @@ TQtPaintBox::~TQtPaintBox() = default;
 
 void TQtPaintBox::SetBounds(int left, int top, int width, int height) {
   setGeometry(left, top, width < 0 ? 0 : width, height < 0 ? 0 : height);
+  // A hidden widget hears of its new size only when it is shown; the picture follows now.
+  FitBacking();
 }
 
 void TQtPaintBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  FitBacking();
+}
+
+void TQtPaintBox::FitBacking() {
   const QSize size(qMax(1, width()), qMax(1, height()));
   if (Image.size() == size) return;
   QImage grown(size, QImage::Format_RGB32);

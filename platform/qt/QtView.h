@@ -56,6 +56,8 @@ class TQtPaintBox final : public QWidget, public TPaintBox, public TScreenTarget
   // Marks a changed rectangle of the backing picture for repainting (unless a repaint that
   // covers it is running now).
   void Changed(const QRect& rect);
+  // Gives the backing picture the widget's size, keeping what it shows.
+  void FitBacking();
 
   TPaintBoxEvents* Events = nullptr;
   int16_t CursorNumber = 0;

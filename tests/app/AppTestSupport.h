@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/Startup.h"
+#include "engine/Room.h"
+#include "engine/RoomScript.h"
 #include "foundation/Stream.h"
 #include "images/KV8Writer.h"
 
@@ -78,7 +80,26 @@ inline void WriteTestLibrary(const std::string& fileName) {
   WriteKV8Library(fileName, palette, {hall});
 }
 
-inline const char* kTestScript = "BEGIN hall\nROOM hall The Hall\nPIC hall\n";
+// A room that takes the activation news ("FOCUS") the way the map room does and records them.
+class TFocusRoom final : public TRoom {
+ public:
+  using TRoom::TRoom;
+  void RunScript(const std::string& name, const std::string& argument) override {
+    if (name == "FOCUS") {
+      FocusNews += argument;
+      return;
+    }
+    TRoom::RunScript(name, argument);
+  }
+  std::string FocusNews;
+};
+
+// Lets "FOCUSROOM" lines of a room script make a TFocusRoom.
+inline void RegisterFocusRoomClass() {
+  RegisterRoomClass("FOCUS", [](std::string_view name) -> TRoom* { return new TFocusRoom(name); });
+}
+
+inline const char* kTestScript = "BEGIN hall\nFOCUSROOM hall The Hall\nPIC hall\n";
 
 struct TProgramFiles {
   bool Script = true;

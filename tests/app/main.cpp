@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "AppTestSupport.h"
 #include "app/Fonts.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path temp =
       std::filesystem::path(ORVANTO_BINARY_DIR) / "test-tmp" / "app" / ("tmp-" + std::to_string(::getpid()));
   std::filesystem::create_directories(temp);
+  std::filesystem::permissions(temp, std::filesystem::perms::owner_all);
   qputenv("TMPDIR", QByteArray::fromStdString(temp.string()));
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((temp / "config").string()));
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(temp.string()));
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   orv::InstallFontSubstitutes();
+  orv::test::RegisterFocusRoomClass();
   const int result = RUN_ALL_TESTS();
   std::error_code error;
   std::filesystem::remove_all(temp, error);

@@ -1,0 +1,240 @@
+// The About and Instructions boxes: their controls, the rotating caption, the web address and
+// its pointed-at look, the start-up check box, and the About box opened over the Instructions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <set>
+#include <stdexcept>
+
+#include "AppTestSupport.h"
+#include "app/DlgAbout.h"
+#include "app/DlgHelp.h"
+#include "app/Globals.h"
+#include "app/Widgets.h"
+#include "platform/FakeAppServices.h"
+#include "platform/qt/QtCursors.h"
+
+namespace orv::test {
+namespace {
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    SavedOpenUrl = TDlgAbout::OpenUrl;
+    TDlgAbout::OpenUrl = [this](const QUrl& url) {
+      Opened.push_back(url);
+      if (OpenFails) throw std::runtime_error("no browser");
+      return true;
+    };
+  }
+  void TearDown() override {
+    TDlgAbout::OpenUrl = SavedOpenUrl;
+    ClearRegisteredCursors();
+    ResetGlobals();
+  }
+  void Move(QWidget* over) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), over->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(over, &move);
+  }
+
+  std::function<bool(const QUrl&)> SavedOpenUrl;
+  std::vector<QUrl> Opened;
+  bool OpenFails = false;
+  TFakeAppServices Services;
+};
+
+TEST_F(DialogTest, AboutBoxHasEveryControlAndTheApplicationInItsCaption) {
+  TDlgAbout about;
+  EXPECT_EQ(about.windowTitle(), "Orvanto: About");
+  EXPECT_EQ(about.size(), QSize(427, 279));
+  EXPECT_EQ(about.minimumSize(), about.maximumSize());
+  struct TPlace {
+    QWidget* Control;
+    QRect Geometry;
+    const char* Text;  // nullptr: no text to check
+  } places[] = {
+      {about.Bevel1, {7, 8, 413, 233}, nullptr},
+      {about.Image1, {17, 20, 64, 64}, nullptr},
+      {about.Label7, {97, 24, 140, 19}, "The Tollivar"},
+      {about.Label1, {112, 43, 286, 26}, "Orvanto"},
+      {about.lblVersion, {381, 38, 30, 14}, "1.6.0"},
+      {about.Label2, {42, 95, 342, 19}, "Freeware from the Tollivar Web Center"},
+      {about.Shape1, {19, 123, 76, 37}, nullptr},
+      {about.Label3, {31, 126, 52, 30}, "Come by for a visit!"},
+      {about.Shape2, {332, 123, 76, 37}, nullptr},
+      {about.Label8, {338, 126, 64, 30}, "Lots to see and do!"},
+      {about.Shape3, {97, 129, 233, 25}, nullptr},
+      {about.lblURL, {101, 132, 224, 19}, "https://www.example.org/"},
+      {about.lblHomeOf, {16, 172, 397, 19}, nullptr},
+      {about.Label6, {154, 204, 118, 14}, nullptr},
+      {about.Label5, {64, 220, 303, 14}, nullptr},
+      {about.chkShowScreen, {4, 260, 181, 17}, "Show this screen on start-up"},
+      {about.cmdOK, {340, 250, 75, 25}, "OK"},
+  };
+  for (const TPlace& p : places) {
+    EXPECT_EQ(p.Control->geometry(), p.Geometry) << p.Geometry.x() << "," << p.Geometry.y();
+    if (!p.Text) continue;
+    if (auto* label = qobject_cast<QLabel*>(p.Control)) {
+      EXPECT_EQ(label->text(), p.Text);
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(p.Control)) {
+      EXPECT_EQ(button->text(), p.Text);
+    }
+  }
+  EXPECT_FALSE(about.Bevel1->isEnabled());
+  EXPECT_TRUE(about.cmdOK->isDefault());
+  EXPECT_EQ(about.tmrFlash->interval(), 4000);
+  EXPECT_TRUE(about.tmrFlash->isActive());
+  EXPECT_FALSE(about.Label6->text().isEmpty());
+  EXPECT_FALSE(about.Label5->text().isEmpty());
+  // The free texts fit their labels.
+  for (QLabel* label : {about.Label7, about.Label2, about.lblURL, about.Label6, about.Label5, about.lblHomeOf})
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+  for (const char* caption : TDlgAbout::kHomeOfCaptions)
+    EXPECT_LE(about.lblHomeOf->fontMetrics().horizontalAdvance(caption), about.lblHomeOf->width()) << caption;
+  const QFontInfo title(about.Label1->font());
+  EXPECT_EQ(title.family(), "Liberation Serif");
+  EXPECT_EQ(title.pixelSize(), 24);
+  EXPECT_TRUE(title.bold());
+}
+
+TEST_F(DialogTest, CheckBoxFollowsAndEditsTheStartUpSetting) {
+  for (bool show : {true, false}) {
+    ShowAboutAtStart = show;
+    TDlgAbout about;
+    EXPECT_EQ(about.chkShowScreen->isChecked(), show);
+    QTest::mouseClick(about.chkShowScreen, Qt::LeftButton);
+    EXPECT_EQ(ShowAboutAtStart, !show);
+    QTest::mouseClick(about.chkShowScreen, Qt::LeftButton);
+    EXPECT_EQ(ShowAboutAtStart, show);
+  }
+}
+
+TEST_F(DialogTest, CaptionRotatesEveryFourSecondsInOneOfTheSixColours) {
+  TDlgAbout about;
+  // Creation shows caption 1; then each timer event the next one.
+  const int expected[] = {1, 2, 0, 1, 2, 0, 1};
+  std::set<QRgb> colours;
+  for (int step = 0; step < 7; ++step) {
+    if (step > 0) about.tmrFlashTimer();
+    EXPECT_EQ(about.HomeOfIndex(), expected[step]);
+    EXPECT_EQ(about.lblHomeOf->text(), TDlgAbout::kHomeOfCaptions[static_cast<size_t>(expected[step])]);
+    const QColor colour = about.lblHomeOf->palette().color(QPalette::WindowText);
+    bool known = false;
+    for (const QColor& c : TDlgAbout::HomeOfColours()) known = known || c == colour;
+    EXPECT_TRUE(known) << colour.name().toStdString();
+  }
+  for (int i = 0; i < 200; ++i) {
+    about.ShowNextHomeOf();
+    colours.insert(about.lblHomeOf->palette().color(QPalette::WindowText).rgb());
+  }
+  EXPECT_EQ(colours.size(), 6u);
+  const std::set<QRgb> six = {qRgb(0, 0, 0), qRgb(128, 0, 0), qRgb(0, 0, 128), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0)};
+  EXPECT_EQ(colours, six);
+}
+
+TEST_F(DialogTest, WebAddressLightsUpUnderThePointerAndGoesPlainOverTheWindow) {
+  RegisterCursor(2, QCursor(Qt::PointingHandCursor));
+  TDlgAbout about;
+  about.show();
+  EXPECT_FALSE(about.LinkHot);
+  struct TStep {
+    QWidget* Over;
+    bool Hot;
+  } steps[] = {
+      {about.lblURL, true},  {about.Label7, false}, {about.Shape3, true}, {about.Label3, true},  // no handler: stays
+      {&about, false},       {about.lblURL, true},  {about.Image1, false}, {about.Shape1, false},
+  };
+  for (const TStep& s : steps) {
+    Move(s.Over);
+    EXPECT_EQ(about.LinkHot, s.Hot);
+    const QFont font = about.lblURL->font();
+    EXPECT_EQ(font.underline(), s.Hot);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(about.lblURL->palette().color(QPalette::WindowText), s.Hot ? QColor(0, 0, 255) : QColor(0, 0, 0));
+  }
+  EXPECT_EQ(about.lblURL->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(DialogTest, ClickOnTheAddressOpensItWithTheHourglassMeanwhile) {
+  TDlgAbout about;
+  about.show();
+  for (bool fails : {false, true}) {
+    OpenFails = fails;
+    Opened.clear();
+    Services.ScreenCursorHistory.clear();
+    QTest::mouseClick(about.lblURL, Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    ASSERT_EQ(Opened.size(), 1u) << fails;
+    EXPECT_EQ(Opened[0], QUrl("https://www.example.org/"));
+    EXPECT_EQ(Services.ScreenCursorHistory,
+              (std::vector<TScreenCursor>{TScreenCursor::HourGlass, TScreenCursor::Default}))
+        << fails;
+    EXPECT_EQ(Services.ScreenCursor, TScreenCursor::Default);
+  }
+}
+
+TEST_F(DialogTest, InstructionsBoxHasTheHelpText) {
+  TDlgAbout about;
+  TDlgHelp help(&about);
+  EXPECT_EQ(help.windowTitle(), "Instructions");
+  EXPECT_EQ(help.size(), QSize(422, 363));
+  EXPECT_TRUE(help.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(help.Label1->text(),
+            "The Tollivar Orvanto is a simple utility to help you learn the locations and names of the countries in "
+            "Europe.");
+  EXPECT_EQ(help.Label5->text(), "We hope you enjoy using this Tutor and find it useful.");
+  EXPECT_EQ(help.Label7->text(), "The Tollivar Web Center");
+  EXPECT_EQ(help.cmdOK->geometry(), QRect(298, 331, 89, 25));
+  EXPECT_EQ(help.cmdAbout->geometry(), QRect(32, 332, 89, 25));
+  EXPECT_EQ(help.cmdAbout->text(), "About");
+  EXPECT_TRUE(help.cmdOK->isDefault());
+  // Every text is shown whole: its wrapped lines fit the label.
+  for (QLabel* label : {help.Label1, help.Label2, help.Label3, help.Label4, help.Label5, help.Label6, help.Label7}) {
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                           Qt::TextWordWrap | Qt::AlignLeft, label->text());
+    EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+    EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Sans");
+    EXPECT_TRUE(label->font().bold());
+  }
+}
+
+TEST_F(DialogTest, AboutOpensOverTheInstructionsAndClosingItReturnsThere) {
+  TDlgAbout about;
+  TDlgHelp help(&about);
+  bool aboutOverHelp = false;
+  bool backToHelp = false;
+  TStepDriver driver({
+      [&] { return help.isVisible() && QApplication::activeModalWidget() == &help; },
+      OpenModal([&] { QTest::mouseClick(help.cmdAbout, Qt::LeftButton); }),
+      [&] { return about.isVisible() && QApplication::activeModalWidget() == &about; },
+      [&] {
+        aboutOverHelp = help.isVisible();
+        QTest::mouseClick(about.cmdOK, Qt::LeftButton);
+        return true;
+      },
+      [&] {
+        if (about.isVisible()) return false;
+        backToHelp = help.isVisible() && QApplication::activeModalWidget() == &help;
+        help.accept();
+        return true;
+      },
+  });
+  help.exec();
+  EXPECT_TRUE(driver.Done());
+  EXPECT_TRUE(aboutOverHelp);
+  EXPECT_TRUE(backToHelp);
+  EXPECT_FALSE(help.isVisible());
+  EXPECT_FALSE(about.isVisible());
+}
+
+}  // namespace
+}  // namespace orv::test

@@ -1,0 +1,210 @@
+// The Qt view: 8-bit segment lines converted through the selected palette into the backing
+// picture, cut at every edge, never read outside the segment; cursors, frame and mouse events.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QTest>
+#include <vector>
+
+#include "platform/PaintBox.h"
+#include "platform/qt/QtCursors.h"
+#include "platform/qt/QtView.h"
+
+namespace orv::test {
+namespace {
+
+// A segment of width x lines pixels, stored bottom-up with 4-byte line strides; the pixel at
+// (x, stored line s) is (x + 16 * s) mod 256.
+struct TSegment {
+  TSegment(int width, int lines) {
+    Info.bmiHeader.biWidth = width;
+    Info.bmiHeader.biHeight = lines;
+    Stride = (width + 3) & ~3;
+    Info.bmiHeader.biSizeImage = static_cast<uint32_t>(Stride * lines);
+    Bits.assign(static_cast<size_t>(Stride * lines), 0xEE);
+    for (int s = 0; s < lines; ++s)
+      for (int x = 0; x < width; ++x) Bits[static_cast<size_t>(s * Stride + x)] = static_cast<uint8_t>((x + 16 * s) % 256);
+  }
+  uint8_t At(int x, int stored) const { return Bits[static_cast<size_t>(stored * Stride + x)]; }
+  TSegmentTransfer Transfer(int destX, int destY, int width, int height, int sourceX, int sourceY) const {
+    TSegmentTransfer t;
+    t.DestX = destX;
+    t.DestY = destY;
+    t.Width = width;
+    t.Height = height;
+    t.SourceX = sourceX;
+    t.SourceY = sourceY;
+    t.Bits = Bits.data();
+    t.Info = &Info;
+    return t;
+  }
+  TBitmapInfo Info;
+  int Stride = 0;
+  std::vector<uint8_t> Bits;
+};
+
+// Palette entry i is (i, 255 - i, 7).
+TPalette TestPalette() {
+  TPalette palette;
+  for (int i = 0; i < 256; ++i)
+    palette.Entries[static_cast<size_t>(i)] = TPaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), 7, 0};
+  return palette;
+}
+QRgb Shown(uint8_t index) { return qRgb(index, 255 - index, 7); }
+
+class ViewTest : public ::testing::Test {
+ protected:
+  ViewTest() : Panel(nullptr) {
+    Box = static_cast<TQtPaintBox*>(Panel.CreatePaintBox());
+    Box->SetBounds(0, 0, 40, 30);
+  }
+  TQtViewPanel Panel;
+  TQtPaintBox* Box;
+  TPalette Palette = TestPalette();
+};
+
+TEST_F(ViewTest, TransferShowsTheRectangleBottomUpThroughThePalette) {
+  EXPECT_EQ(Box->SelectPalette(&Palette), nullptr);
+  const TSegment segment(13, 10);  // stride 16
+  // 5 x 3 pixels from column 2, bottom line = stored line 4, to (7, 6).
+  Box->TransferSegment(segment.Transfer(7, 6, 5, 3, 2, 4));
+  const QImage& image = Box->Backing();
+  ASSERT_EQ(image.size(), QSize(40, 30));
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 5; ++col)
+      EXPECT_EQ(image.pixel(7 + col, 6 + row), Shown(segment.At(2 + col, 4 + 2 - row))) << col << "," << row;
+  // Nothing around it changed.
+  EXPECT_EQ(image.pixel(6, 6), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(12, 6), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(7, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(image.pixel(7, 9), qRgb(0, 0, 0));
+  EXPECT_EQ(Box->SelectPalette(nullptr), &Palette);
+}
+
+TEST_F(ViewTest, TransfersAreCutAtTheViewAndSegmentEdges) {
+  Box->SelectPalette(&Palette);
+  const TSegment segment(8, 6);
+  struct TCase {
+    const char* What;
+    int DestX, DestY, Width, Height, SourceX, SourceY;
+  } cases[] = {
+      {"past the right and bottom of the view", 36, 27, 8, 6, 0, 0},
+      {"before the left and top of the view", -3, -2, 8, 6, 0, 0},
+      {"wider than the segment", 0, 0, 50, 2, 4, 0},
+      {"taller than the segment", 0, 0, 2, 40, 0, 3},
+      {"source left of the segment", 10, 10, 5, 2, -3, 0},
+      {"source below the segment", 10, 10, 2, 4, 0, -2},
+      {"far outside", 1 << 30, 1 << 30, 1 << 30, 5, (1 << 30) + 7, 1 << 30},
+  };
+  for (const TCase& c : cases) {
+    QImage before = Box->Backing().copy();
+    Box->TransferSegment(segment.Transfer(c.DestX, c.DestY, c.Width, c.Height, c.SourceX, c.SourceY));
+    const QImage& after = Box->Backing();
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x) {
+        const int col = x - c.DestX;
+        const int row = y - c.DestY;
+        const int64_t sx = int64_t{c.SourceX} + col;
+        const int64_t stored = int64_t{c.SourceY} + (c.Height - 1 - row);
+        const bool inside = col >= 0 && col < c.Width && row >= 0 && row < c.Height && sx >= 0 && sx < 8 &&
+                            stored >= 0 && stored < 6;
+        const QRgb expected = inside ? Shown(segment.At(static_cast<int>(sx), static_cast<int>(stored))) : before.pixel(x, y);
+        ASSERT_EQ(after.pixel(x, y), expected) << c.What << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST_F(ViewTest, TransferNeverReadsPastTheDescribedBuffer) {
+  Box->SelectPalette(&Palette);
+  TSegment segment(8, 6);
+  // The header claims fewer bytes than the lines would need: only whole lines inside count.
+  segment.Info.bmiHeader.biSizeImage = 8 * 2 + 3;
+  segment.Bits.resize(8 * 2 + 3);
+  Box->TransferSegment(segment.Transfer(0, 0, 8, 6, 0, 0));
+  const QImage& image = Box->Backing();
+  for (int row = 0; row < 6; ++row) {
+    const int stored = 5 - row;
+    const QRgb expected = stored < 2 ? Shown(segment.At(3, stored)) : qRgb(0, 0, 0);
+    EXPECT_EQ(image.pixel(3, row), expected) << row;
+  }
+  // No bits or no header: nothing happens.
+  TSegmentTransfer none = segment.Transfer(0, 0, 8, 6, 0, 0);
+  none.Bits = nullptr;
+  Box->TransferSegment(none);
+  none = segment.Transfer(0, 0, 8, 6, 0, 0);
+  none.Info = nullptr;
+  Box->TransferSegment(none);
+}
+
+TEST_F(ViewTest, FrameIsOneBlackPixelInsideTheRectangle) {
+  Box->SelectPalette(&Palette);
+  const TSegment segment(40, 30);
+  Box->TransferSegment(segment.Transfer(0, 0, 40, 30, 0, 0));
+  Box->FrameRect(Rect{2, 3, 12, 9});
+  const QImage& image = Box->Backing();
+  for (const QPoint p : {QPoint(2, 3), QPoint(11, 3), QPoint(2, 8), QPoint(11, 8), QPoint(6, 3), QPoint(2, 5)})
+    EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(3, 4), QPoint(12, 3), QPoint(2, 9), QPoint(1, 3), QPoint(10, 7)})
+    EXPECT_NE(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+}
+
+TEST_F(ViewTest, CursorNumbersAndScreenOrigin) {
+  RegisterCursor(1, QCursor(Qt::PointingHandCursor));
+  Box->SetCursor(1);
+  EXPECT_EQ(Box->GetCursor(), 1);
+  EXPECT_EQ(Box->cursor().shape(), Qt::PointingHandCursor);
+  Box->SetCursor(-1);
+  EXPECT_EQ(Box->cursor().shape(), Qt::BlankCursor);
+  Box->SetCursor(0);
+  EXPECT_EQ(Box->cursor().shape(), Qt::ArrowCursor);
+  ClearRegisteredCursors();
+  Panel.move(100, 50);
+  Panel.show();
+  const QPoint origin = Box->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(Box->ClientOrigin(), (Point{origin.x(), origin.y()}));
+  EXPECT_EQ(Box->ClipRect(), (Rect{0, 0, 40, 30}));
+}
+
+// Records the view's events.
+struct TRecordedEvents final : TPaintBoxEvents {
+  void ViewMouseDown(uint8_t button, uint8_t shift, int x, int y) override {
+    Log.push_back("down " + std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void ViewMouseMove(uint8_t shift, int x, int y) override {
+    Log.push_back("move " + std::to_string(shift) + " " + std::to_string(x) + "," + std::to_string(y));
+  }
+  void ViewMouseUp(uint8_t button, uint8_t shift, int x, int y) override {
+    Log.push_back("up " + std::to_string(button) + " " + std::to_string(shift) + " " + std::to_string(x) + "," + std::to_string(y));
+    if (ThrowOnUp) throw std::runtime_error("broken release (ViewMouseUp)");
+  }
+  void ViewPaint() override { Log.push_back("paint"); }
+  std::vector<std::string> Log;
+  bool ThrowOnUp = false;
+};
+
+TEST_F(ViewTest, MouseEventsReachTheWorldWithButtonAndShiftState) {
+  TRecordedEvents events;
+  Box->SetEvents(&events);
+  std::vector<std::string> failures;
+  auto saved = TQtPaintBox::ShowFailure;
+  TQtPaintBox::ShowFailure = [&](const std::string& message) { failures.push_back(message); };
+  Panel.show();
+  QTest::mousePress(Box, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 6));
+  QTest::mouseMove(Box, QPoint(7, 8));
+  events.ThrowOnUp = true;
+  QTest::mouseRelease(Box, Qt::LeftButton, Qt::ControlModifier, QPoint(9, 10));
+  TQtPaintBox::ShowFailure = saved;
+  std::vector<std::string> input;
+  for (const std::string& e : events.Log)
+    if (e != "paint") input.push_back(e);
+  ASSERT_GE(input.size(), 3u);
+  EXPECT_EQ(input.front(), "down 0 9 5,6");  // left button, shift + left held
+  EXPECT_EQ(input.back(), "up 0 4 9,10");    // left button released, Ctrl held
+  EXPECT_NE(std::find(input.begin(), input.end(), "move 8 7,8"), input.end());
+  // A failure that leaves the world is shown, not thrown into Qt.
+  EXPECT_EQ(failures, (std::vector<std::string>{"broken release (ViewMouseUp)"}));
+  Box->SetEvents(nullptr);
+}
+
+}  // namespace
+}  // namespace orv::test

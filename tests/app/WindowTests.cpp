@@ -1,0 +1,365 @@
+// The main window: its layout, the cursors, the country names file, the tick with Caps Lock,
+// the period accounting and the activation, and the world shown in the view.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "AppTestSupport.h"
+#include "app/Countries.h"
+#include "app/DlgAbout.h"
+#include "app/DlgHelp.h"
+#include "app/FormMain.h"
+#include "app/Globals.h"
+#include "engine/World.h"
+#include "images/KV8Library.h"
+#include "platform/FakeAppServices.h"
+#include "platform/FakeDialogs.h"
+#include "platform/qt/QtCursors.h"
+#include "platform/qt/QtView.h"
+#include "surface/KV8ImageData.h"
+
+namespace orv::test {
+namespace {
+
+using TKind = TFakeAppBoxes::TKind;
+
+// A main window over a program folder, as start-up makes it, with a clock and a Caps Lock key
+// the test sets.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    Name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  }
+  void TearDown() override {
+    Form.reset();
+    ClearRegisteredCursors();
+    ResetGlobals();
+  }
+  void Make(const std::string& folder) {
+    HomeFolder = folder;
+    DataFolder = folder + "dat/";
+    TFormMain::TServices services;
+    services.Boxes = &Boxes;
+    services.CapsLock = [this] { return CapsLock; };
+    services.TickClock = [this] { return Clock; };
+    Form = std::make_unique<TFormMain>(services);
+  }
+  void ShowActive() {
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  }
+
+  std::string Name;
+  TFakeAppBoxes Boxes;
+  TFakeDialogs EngineDialogs;
+  TFakeAppServices EngineServices;
+  bool CapsLock = false;
+  uint32_t Clock = 100000;
+  std::unique_ptr<TFormMain> Form;
+};
+
+TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
+  Make(MakeProgramFolder(Name));
+  ASSERT_FALSE(StartupFailed);
+  EXPECT_EQ(Form->windowTitle(), "Tollivar Orvanto");
+  EXPECT_EQ(Form->size(), QSize(579, 408));
+  EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
+  EXPECT_FALSE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(Form->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+  struct TPlace {
+    QWidget* Control;
+    QRect Geometry;
+  } places[] = {
+      {Form->rectShadow, {24, 24, 402, 302}},  {Form->pnlFrame, {12, 12, 402, 302}},
+      {Form->lbxCountries, {439, 0, 140, 408}}, {Form->rbExplore, {40, 332, 113, 17}},
+      {Form->rbFind, {156, 332, 113, 17}},      {Form->rbIdentify, {272, 332, 113, 17}},
+      {Form->lblScore, {12, 352, 381, 15}},     {Form->cmdHelp, {400, 343, 25, 25}},
+      {Form->lblInstructions, {12, 372, 414, 30}}, {Form->lblVersion, {27, 313, 92, 14}},
+  };
+  for (const TPlace& p : places) EXPECT_EQ(p.Control->geometry(), p.Geometry) << p.Control->objectName().toStdString();
+
+  EXPECT_EQ(Form->rbExplore->text(), "Explore Europe");
+  EXPECT_EQ(Form->rbFind->text(), "Find countries");
+  EXPECT_EQ(Form->rbIdentify->text(), "Identify countries");
+  EXPECT_TRUE(Form->rbExplore->isChecked());
+  EXPECT_EQ(TFormMain::ModeOf(Form->rbExplore), 0);
+  EXPECT_EQ(TFormMain::ModeOf(Form->rbFind), 1);
+  EXPECT_EQ(TFormMain::ModeOf(Form->rbIdentify), 2);
+  EXPECT_EQ(Form->cmdHelp->toolTip(), "Help & About");
+  EXPECT_FALSE(Form->cmdHelp->icon().pixmap(19, 19, QIcon::Normal).toImage() ==
+               Form->cmdHelp->icon().pixmap(19, 19, QIcon::Disabled).toImage());
+  EXPECT_EQ(Form->tmrTick->interval(), 55);
+  EXPECT_EQ(Form->lblScore->palette().color(QPalette::Window), QColor(255, 255, 0));
+  EXPECT_EQ(Form->pnlFrame->palette().color(QPalette::Window), QColor(128, 128, 128));
+  EXPECT_EQ(Form->rectShadow->palette().color(QPalette::Window), QColor(0, 0, 0));
+  EXPECT_EQ(Form->lblVersion->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+  EXPECT_EQ(Form->lblVersion->text(), "V1.6.0 (1999-10-19)");
+  EXPECT_TRUE(Form->lblVersion->isHidden());
+  EXPECT_TRUE(Form->lblInstructions->wordWrap());
+  EXPECT_EQ(Form->lblInstructions->text().toStdString(),
+            "Explore the map with your mouse, or click country names in the list.\n"
+            "Click \"Find countries\" or \"Identify countries\" to start a quiz.");
+
+  // Arial and Times New Roman are shown in their Liberation twins at the layout's pixel sizes.
+  struct TFontCase {
+    QWidget* Control;
+    const char* Family;
+    int Pixels;
+    bool Bold;
+  } fonts[] = {
+      {Form.get(), "Liberation Sans", 12, false},    {Form->pnlFrame, "Liberation Serif", 11, false},
+      {Form->lbxCountries, "Liberation Sans", 11, false}, {Form->lblInstructions, "Liberation Sans", 12, true},
+      {Form->lblVersion, "Liberation Sans", 11, false},
+  };
+  for (const TFontCase& f : fonts) {
+    const QFontInfo info(f.Control->font());
+    EXPECT_EQ(info.family(), f.Family) << f.Control->objectName().toStdString();
+    EXPECT_EQ(info.pixelSize(), f.Pixels) << f.Control->objectName().toStdString();
+    EXPECT_EQ(info.bold(), f.Bold) << f.Control->objectName().toStdString();
+  }
+
+  // The world's view sits in the frame panel: the panel is the view plus its frame.
+  auto* view = Form->pnlFrame->PaintBox();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->geometry(), QRect(0, 0, 402, 302));
+  EXPECT_EQ(ViewWidth, 400);
+  EXPECT_EQ(ViewHeight, 300);
+}
+
+TEST_F(WindowTest, ListShowsTheBuiltInNamesFourteenPixelsApart) {
+  Make(MakeProgramFolder(Name));
+  ASSERT_EQ(Form->lbxCountries->count(), 39);
+  for (int i = 0; i < 39; ++i) EXPECT_EQ(Form->CountryName(i), kBuiltInCountries[static_cast<size_t>(i)]);
+  EXPECT_EQ(Form->CountryName(0), "Albania");
+  EXPECT_EQ(Form->CountryName(38), "United Kingdom");
+  EXPECT_EQ(Form->CountryName(39), "");
+  Form->show();
+  EXPECT_EQ(Form->lbxCountries->visualItemRect(Form->lbxCountries->item(1)).top() -
+                Form->lbxCountries->visualItemRect(Form->lbxCountries->item(0)).top(),
+            14);
+}
+
+TEST_F(WindowTest, CountryNamesFileReplacesTheListOnlyWithThirtyNineLines) {
+  struct TCase {
+    const char* What;
+    int Lines;
+    const char* Ending;
+    bool FinalEnding;
+    bool Replaced;
+  } cases[] = {
+      {"39 lines", 39, "\n", true, true},
+      {"39 lines, CR LF, last line open", 39, "\r\n", false, true},
+      {"38 lines", 38, "\n", true, false},
+      {"40 lines", 40, "\n", true, false},
+  };
+  for (const TCase& c : cases) {
+    Boxes.Boxes.clear();
+    const std::string folder = MakeProgramFolder(Name + std::to_string(&c - cases));
+    std::string text;
+    for (int i = 0; i < c.Lines; ++i) {
+      text += "Land " + std::to_string(i);
+      if (i + 1 < c.Lines || c.FinalEnding) text += c.Ending;
+    }
+    WriteText(folder + "countries.txt", text);
+    Make(folder);
+    EXPECT_FALSE(StartupFailed) << c.What;
+    ASSERT_EQ(Form->lbxCountries->count(), 39) << c.What;
+    EXPECT_EQ(Form->CountryName(5), c.Replaced ? "Land 5" : "Bulgaria") << c.What;
+    EXPECT_EQ(Form->CountryName(38), c.Replaced ? "Land 38" : "United Kingdom") << c.What;
+    if (c.Replaced) {
+      EXPECT_TRUE(Boxes.Boxes.empty()) << c.What;
+    } else {
+      ASSERT_EQ(Boxes.Boxes.size(), 1u) << c.What;
+      EXPECT_EQ(Boxes.Boxes[0].Kind, TKind::Plain);
+      EXPECT_EQ(Boxes.Boxes[0].Text, "The country names file \"" + folder + "countries.txt\" holds " +
+                                         std::to_string(c.Lines) +
+                                         " lines, but the list needs exactly 39 names in the built-in order. "
+                                         "The built-in country names are used instead.")
+          << c.What;
+    }
+    Form.reset();
+  }
+}
+
+TEST_F(WindowTest, CursorsAreOurHandsWithTheirHotSpots) {
+  Make(MakeProgramFolder(Name));
+  struct TCase {
+    int Number;
+    QPoint HotSpot;
+  } cases[] = {{1, {12, 5}}, {2, {13, 7}}};
+  for (const TCase& c : cases) {
+    ASSERT_TRUE(IsCursorRegistered(c.Number)) << c.Number;
+    const QCursor cursor = CursorFromNumber(c.Number);
+    EXPECT_EQ(cursor.hotSpot(), c.HotSpot) << c.Number;
+    const QBitmap bitmap = cursor.bitmap();
+    const QBitmap mask = cursor.mask();
+    EXPECT_EQ(bitmap.size(), QSize(32, 32)) << c.Number;
+    // The hot spot is the black tip of the pointing finger.
+    const QImage bits = bitmap.toImage();
+    const QImage shape = mask.toImage();
+    EXPECT_EQ(qGray(shape.pixel(c.HotSpot)), 0) << "part of the cursor";
+    EXPECT_EQ(qGray(bits.pixel(c.HotSpot)), 0) << "black";
+    EXPECT_EQ(qGray(shape.pixel(0, 0)), 255) << "transparent corner";
+  }
+  EXPECT_EQ(CursorFromNumber(0).shape(), Qt::ArrowCursor);
+  EXPECT_EQ(CursorFromNumber(-1).shape(), Qt::BlankCursor);
+  EXPECT_EQ(CursorFromNumber(7).shape(), Qt::ArrowCursor);
+}
+
+TEST_F(WindowTest, CapsLockShowsTheVersionFromTheNextTickOn) {
+  Make(MakeProgramFolder(Name));
+  ASSERT_NE(World, nullptr);
+  CapsLock = true;
+  EXPECT_TRUE(Form->lblVersion->isHidden());
+  Form->tmrTickTimer();
+  EXPECT_FALSE(Form->lblVersion->isHidden());
+  Form->tmrTickTimer();
+  EXPECT_FALSE(Form->lblVersion->isHidden());
+  CapsLock = false;
+  Form->tmrTickTimer();
+  EXPECT_TRUE(Form->lblVersion->isHidden());
+  // Shown over the shadow, below the lower left corner of the map frame.
+  EXPECT_GE(Form->lblVersion->geometry().top(), Form->pnlFrame->geometry().bottom());
+  EXPECT_TRUE(Form->rectShadow->geometry().contains(Form->lblVersion->geometry().topLeft()));
+}
+
+TEST_F(WindowTest, TickPassesWholePeriodsToTheWorldWhileActive) {
+  Make(MakeProgramFolder(Name));
+  ASSERT_NE(World, nullptr);
+  ShowActive();
+  Form->tmrTick->stop();  // the test is the timer
+  Form->LastTickTime = 0;
+  Clock = 200000;
+  Form->tmrTickTimer();  // the first tick starts the accounting
+  EXPECT_TRUE(World->Active());
+  EXPECT_EQ(World->TickCount, 0);
+  EXPECT_EQ(Form->LastTickTime, 200000u);
+  Clock += 30;  // 30 ms: one period
+  Form->tmrTickTimer();
+  EXPECT_EQ(World->TickCount, 1);
+  EXPECT_EQ(Form->LastTickTime, 200055u);
+  Clock = 200055 + 20;  // 20 ms: nothing, the accounted time stays
+  Form->tmrTickTimer();
+  EXPECT_EQ(World->TickCount, 1);
+  EXPECT_EQ(Form->LastTickTime, 200055u);
+  Clock = 200055 + 55 * 3 + 10;
+  Form->tmrTickTimer();
+  EXPECT_EQ(World->TickCount, 4);
+}
+
+TEST_F(WindowTest, ModalDialogMakesTheWorldInactiveAndDropsItsPeriods) {
+  const std::string folder = MakeProgramFolder(Name);
+  Make(folder);
+  ASSERT_NE(World, nullptr);
+  ShowActive();
+  // The About box at start has had its chance (there was none to show yet).
+  for (int i = 0; i < 100 && Form->FormShowRuns == 0; ++i) QTest::qWait(5);
+  ASSERT_EQ(Form->FormShowRuns, 1);
+  TDlgAbout about(Form.get());
+  TDlgHelp help(&about, Form.get());
+  Form->AboutBox = &about;
+  Form->HelpBox = &help;
+  Form->tmrTick->stop();
+  Form->tmrTickTimer();
+  ASSERT_TRUE(World->Active());
+  const int32_t before = World->TickCount;
+
+  bool inactiveSeen = false;
+  int32_t countWhileOpen = -1;
+  TStepDriver driver({
+      [&] { return about.isVisible() && QApplication::activeModalWidget() == &about && !Form->isActiveWindow(); },
+      [&] {
+        Clock += 55 * 5;
+        Form->tmrTickTimer();
+        inactiveSeen = !World->Active();
+        countWhileOpen = World->TickCount;
+        about.accept();
+        return true;
+      },
+  });
+  Form->FormShow();  // ShowAboutAtStart is on: the About box opens and this returns when it closes
+  EXPECT_TRUE(driver.Done());
+  EXPECT_TRUE(inactiveSeen);
+  EXPECT_EQ(countWhileOpen, before);
+
+  // Back in front: active again, and only the periods since then count.
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  Clock += 55;
+  Form->tmrTickTimer();
+  EXPECT_TRUE(World->Active());
+  EXPECT_EQ(World->TickCount, before + 1);
+  EXPECT_EQ(static_cast<TFocusRoom*>(World->CurrentRoom)->FocusNews, "TFT");
+}
+
+TEST_F(WindowTest, ViewShowsTheRoomThroughThePaletteInsideABlackFrame) {
+  Make(MakeProgramFolder(Name));
+  ASSERT_NE(World, nullptr);
+  ShowActive();
+  Form->tmrTick->stop();
+  Form->tmrTickTimer();
+  Clock += 55;
+  Form->tmrTickTimer();  // shows the damage of the first room
+  const QImage& shown = Form->pnlFrame->PaintBox()->Backing();
+  ASSERT_EQ(shown.size(), QSize(402, 302));
+  const struct {
+    int X, Y;
+  } points[] = {{0, 0}, {17, 33}, {399, 299}, {200, 150}, {1, 298}, {3, 1}};
+  for (const auto& p : points) {
+    // The room starts at the top-left of its picture; "WORK" sits one pixel in from the corner.
+    const uint8_t index = World->Work->GetPixel(Point{p.X, p.Y});
+    EXPECT_EQ(index, HallPixel(p.X, p.Y)) << p.X << "," << p.Y;
+    // The library's palette: entry 0 black, 255 white, the others the file's colours.
+    const TKV8Colour c = index == 0 ? TKV8Colour{0, 0, 0} : TestColour(index);
+    EXPECT_EQ(shown.pixel(p.X + 1, p.Y + 1), qRgb(c.Red, c.Green, c.Blue)) << p.X << "," << p.Y;
+  }
+  for (const QPoint& frame : {QPoint(0, 0), QPoint(401, 0), QPoint(0, 301), QPoint(401, 301), QPoint(200, 0)})
+    EXPECT_EQ(shown.pixel(frame), qRgb(0, 0, 0)) << frame.x() << "," << frame.y();
+}
+
+TEST_F(WindowTest, QuitRequestedClosesTheWindowAtTheNextTick) {
+  Make(MakeProgramFolder(Name));
+  ASSERT_NE(World, nullptr);
+  ShowActive();
+  Form->tmrTick->stop();
+  Form->tmrTickTimer();
+  EXPECT_TRUE(Form->isVisible());
+  EngineDialogs.Answers = {true};
+  World->ReportError("Something broke");
+  ASSERT_TRUE(World->QuitRequested());
+  Form->tmrTickTimer();
+  EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(WindowTest, FailingScriptStopsTheSetUpWithOneMessage) {
+  const std::string folder = MakeProgramFolder(Name);
+  WriteText(folder + "dat/ovt_init.txt", "BEGIN nowhere\n");
+  Make(folder);
+  // The start room does not exist: the world reports it itself and asks whether to quit.
+  EXPECT_FALSE(StartupFailed);
+  ASSERT_EQ(EngineDialogs.Boxes.size(), 1u);
+  EXPECT_EQ(EngineDialogs.Boxes[0].Text, "NIL pointer detected\r\n\r\nQuit game?");
+
+  const std::string bad = MakeProgramFolder(Name + "-bad", {true, false});
+  Form.reset();
+  Make(bad);  // no library at all: opening it fails inside the set-up
+  EXPECT_TRUE(StartupFailed);
+  ASSERT_EQ(Boxes.Boxes.size(), 1u);
+  EXPECT_EQ(Boxes.Boxes[0].Kind, TKind::Plain);
+  EXPECT_EQ(Boxes.Boxes[0].Text.rfind("Orvanto encountered a problem on start-up: ", 0), 0u) << Boxes.Boxes[0].Text;
+  EXPECT_NE(Boxes.Boxes[0].Text.find(bad + "orvanto.kv8"), std::string::npos) << Boxes.Boxes[0].Text;
+  EXPECT_EQ(World, nullptr);
+}
+
+}  // namespace
+}  // namespace orv::test
