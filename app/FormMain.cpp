@@ -123,7 +123,17 @@ void TFormMain::LayOut() {
   lbxCountries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lbxCountries->setItemDelegate(new TCountryItemDelegate(this, lbxCountries));
   for (const char* name : kBuiltInCountries) lbxCountries->addItem(QString::fromLatin1(name));
-  connect(lbxCountries, &QListWidget::currentRowChanged, this, [this](int) { lbxCountriesClick(); });
+  // The quiz hears of the user's selection changes once the list has finished making them (a
+  // press moves the current row before it selects the item); the quiz's own are no clicks.
+  // One press may move the current row twice (focus, then the item): the quiz hears it once.
+  connect(lbxCountries, &QListWidget::currentRowChanged, this, [this](int) {
+    if (!QuizView || QuizView->Selecting() || QuizView->ClickPending) return;
+    QuizView->ClickPending = true;
+    QTimer::singleShot(0, this, [this] {
+      QuizView->ClickPending = false;
+      lbxCountriesClick();
+    });
+  });
 
   struct TModeButton {
     QRadioButton** Field;
@@ -291,13 +301,21 @@ void TFormMain::cmdHelpClick() {
 }
 
 void TFormMain::lbxCountriesClick() {
-  // A selection the quiz makes itself is no click of the user.
-  if (!Quiz || QuizView->Selecting()) return;
-  Quiz->ListClick();
+  // A failure of the map (a room that does not know the quiz's commands) goes to the default
+  // error box; it must not leave through the toolkit's event handling.
+  try {
+    if (Quiz) Quiz->ListClick();
+  } catch (const std::exception& e) {
+    ShowFailure(e.what());
+  }
 }
 
 void TFormMain::rbModeClick(QRadioButton* sender) {
-  if (Quiz) Quiz->ModeClick(ModeOf(sender));
+  try {
+    if (Quiz) Quiz->ModeClick(ModeOf(sender));
+  } catch (const std::exception& e) {
+    ShowFailure(e.what());
+  }
 }
 
 void TFormMain::lbxCountriesDrawItem(QPainter& canvas, int index, const QRect& rect, bool selected) {

@@ -20,8 +20,10 @@ std::string TFormQuizView::ItemText(int index) const {
 }
 
 int TFormQuizView::Selection() const {
-  const QListWidgetItem* item = List->currentItem();
-  return item && item->isSelected() ? List->row(item) : -1;
+  // The selected item, not merely the current one: the list makes its first item current when
+  // it takes the focus, which selects nothing.
+  const QList<QListWidgetItem*> selected = List->selectedItems();
+  return selected.isEmpty() ? -1 : List->row(selected.first());
 }
 
 void TFormQuizView::SetSelection(int index) {

@@ -32,6 +32,8 @@ class TFormQuizView final : public TQuizView {
   // True while the quiz itself changes the list's selection; the list's selection-change
   // signal is then no click of the user.
   bool Selecting() const { return SelectingDepth > 0; }
+  // A selection change of the user waits to be handed to the quiz.
+  bool ClickPending = false;
 
  private:
   QWidget* Form;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../engine/EngineTestSupport.h"
+#include "MapRoomKnownPoints.h"
 #include "foundation/Exceptions.h"
 #include "images/HotImage.h"
 #include "images/KV8Library.h"
@@ -35,32 +36,10 @@ class TRecordingQuizHost final : public TQuizHost {
   bool Browsing = true;
 };
 
-// One point well inside every nation's shape (map pixels), found on the committed map: capitals
-// and inland places, Denmark's Faroe part, Corsica and Kaliningrad included.
-struct TKnownPoint {
-  int Nation;
-  Point At;
-};
-const TKnownPoint kKnownPoints[] = {
-    {0, {413, 551}},  {1, {321, 445}},  {2, {464, 327}},  {3, {222, 397}},  {4, {377, 505}},
-    {5, {472, 514}},  {6, {353, 502}},  {7, {343, 410}},  {8, {299, 312}},  {9, {144, 187}},
-    {10, {418, 247}}, {11, {404, 137}}, {12, {188, 460}}, {13, {270, 542}}, {14, {287, 388}},
-    {15, {468, 590}}, {16, {391, 450}}, {17, {70, 102}},  {18, {95, 327}},  {19, {317, 546}},
-    {20, {419, 278}}, {21, {415, 310}}, {22, {238, 410}}, {23, {432, 541}}, {24, {497, 438}},
-    {25, {399, 526}}, {26, {233, 370}}, {27, {311, 143}}, {28, {379, 368}}, {29, {47, 558}},
-    {30, {460, 460}}, {31, {480, 174}}, {32, {394, 320}}, {33, {418, 502}}, {34, {390, 426}},
-    {35, {340, 472}}, {36, {124, 557}}, {37, {339, 193}}, {38, {262, 463}}, {39, {522, 565}},
-    {40, {487, 391}}, {41, {150, 304}},
-};
-// Open sea west of Ireland.
-constexpr Point kSea{8, 330};
-
-// The scroll position the map takes for a pointer at view position v along one axis.
-int ScrollFor(int v, int view, int extent, int margin) {
-  if (v < margin) return 0;
-  if (v >= view - margin) return extent - view;
-  return (v - margin) * (extent - view) / (view - 2 * margin);
-}
+using test::kKnownPoints;
+using test::kSea;
+using test::ScrollFor;
+using test::TKnownPoint;
 
 std::vector<uint8_t> Snapshot(TKV8ImageData& surface) {
   std::vector<uint8_t> pixels;
@@ -116,17 +95,7 @@ class MapRoomWorld : public ::testing::Test {
   // Moves the pointer so that it rests over map point m: a first move brings the view near,
   // the second lands on m from there.
   void HoverMap(Point m) {
-    Point first{0, 0};
-    int bestX = 1 << 20, bestY = 1 << 20;
-    for (int v = 0; v < ViewWidth; ++v) {
-      const int d = std::abs(v + ScrollFor(v, ViewWidth, 560, 40) - m.X);
-      if (d < bestX) bestX = d, first.X = v;
-    }
-    for (int v = 0; v < ViewHeight; ++v) {
-      const int d = std::abs(v + ScrollFor(v, ViewHeight, 674, 30) - m.Y);
-      if (d < bestY) bestY = d, first.Y = v;
-    }
-    Move(first);
+    Move(test::ApproachFor(m, ViewWidth, ViewHeight));
     const Point second = PointSub(m, Scroll());
     ASSERT_TRUE(PtInRect(Rect{0, 0, ViewWidth, ViewHeight}, second)) << m.X << ", " << m.Y;
     Move(second);

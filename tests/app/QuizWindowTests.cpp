@@ -1,0 +1,330 @@
+// The quiz played in the main window with the real map library and room script: the pointer
+// over the view, presses on the map, clicks and arrow keys in the country list, and what the
+// list, the score line and the instruction line show.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "../maproom/MapRoomKnownPoints.h"
+#include "AppTestSupport.h"
+#include "app/FormMain.h"
+#include "app/Globals.h"
+#include "app/QuizController.h"
+#include "engine/World.h"
+#include "maproom/MapRoom.h"
+#include "maproom/MapTables.h"
+#include "platform/FakeAppServices.h"
+#include "platform/FakeDialogs.h"
+#include "platform/qt/QtCursors.h"
+#include "platform/qt/QtView.h"
+
+namespace orv::test {
+namespace {
+
+class QuizWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    const std::string folder = MakeTestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder + "dat");
+    std::filesystem::copy_file(std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8", folder + "orvanto.kv8");
+    std::filesystem::copy_file(std::string(ORVANTO_SOURCE_DIR) + "/data/dat/ovt_init.txt", folder + "dat/ovt_init.txt");
+    HomeFolder = folder;
+    DataFolder = folder + "dat/";
+    TFormMain::TServices services;
+    services.Boxes = &Boxes;
+    services.CapsLock = [] { return false; };
+    services.TickClock = [] { return uint32_t{100000}; };
+    Form = std::make_unique<TFormMain>(services);
+    ASSERT_FALSE(StartupFailed) << (Boxes.Boxes.empty() ? "" : Boxes.Boxes.back().Text);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Room = dynamic_cast<TMapRoom*>(World ? World->CurrentRoom : nullptr);
+    ASSERT_NE(Room, nullptr);
+    View = Form->pnlFrame->PaintBox();
+    ASSERT_NE(View, nullptr);
+    List = Form->lbxCountries;
+  }
+  void TearDown() override {
+    Form.reset();
+    ClearRegisteredCursors();
+    ResetGlobals();
+  }
+
+  void SendMouse(QEvent::Type type, Point at, Qt::MouseButton button = Qt::NoButton) {
+    const QPointF local(at.X, at.Y);
+    QMouseEvent event(type, local, View->mapToGlobal(local), button,
+                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(), Qt::NoModifier);
+    QApplication::sendEvent(View, &event);
+  }
+  Point Scroll() const { return Point{Room->ScrollX, Room->ScrollY}; }
+  // Rests the pointer over map point m (two moves: the view scrolls under the pointer).
+  void HoverMap(Point m) {
+    SendMouse(QEvent::MouseMove, ApproachFor(m, ViewWidth, ViewHeight));
+    const Point at = PointSub(m, Scroll());
+    ASSERT_TRUE(PtInRect(Rect{0, 0, ViewWidth, ViewHeight}, at));
+    SendMouse(QEvent::MouseMove, at);
+  }
+  // The user points at map point m and presses a button there.
+  void ClickMap(Point m, Qt::MouseButton button = Qt::LeftButton) {
+    HoverMap(m);
+    const Point at = PointSub(m, Scroll());
+    SendMouse(QEvent::MouseButtonPress, at, button);
+    SendMouse(QEvent::MouseButtonRelease, at, button);
+  }
+  // The known point of a country's main part.
+  static Point CountryPoint(int listIndex) { return kKnownPoints[TWorld::NationFromListIndex(listIndex)].At; }
+  void ClickListItem(int row) {
+    QListWidgetItem* item = List->item(row);
+    List->scrollToItem(item);
+    QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, List->visualItemRect(item).center());
+    // The list hands the change on once it has finished with the press.
+    QCoreApplication::processEvents();
+  }
+  void PressKey(Qt::Key key) {
+    QTest::keyClick(List, key);
+    QCoreApplication::processEvents();
+  }
+
+  std::string Name(int row) const { return List->item(row)->text().toStdString(); }
+  std::string Score() const { return Form->lblScore->text().toStdString(); }
+  std::string Instructions() const { return Form->lblInstructions->text().toStdString(); }
+  std::set<int> Marked() const {
+    std::set<int> marked;
+    for (int row = 0; row < List->count(); ++row)
+      if (List->item(row)->data(kCountryMarkRole).toBool()) marked.insert(row);
+    return marked;
+  }
+  // What the instruction line shows for feedback followed by the next question.
+  std::string Shown(const std::string& feedback, const std::string& question) const {
+    const bool wide = QFontMetrics(Form->font()).horizontalAdvance(QString::fromStdString(feedback)) >
+                      Form->lblInstructions->width();
+    return feedback + (wide ? " " : "\n") + question;
+  }
+  // The dark pixels the owner draw leaves for an item.
+  int Ink(int row) {
+    QImage image(140, 14, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Form->lbxCountriesDrawItem(painter, row, QRect(0, 0, 140, 14), false);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) ++ink;
+    return ink;
+  }
+  // Marked items are drawn bold, the others not.
+  void ExpectBoldMarks(const std::set<int>& marked) {
+    for (int row = 0; row < List->count(); ++row) {
+      QListWidgetItem* item = List->item(row);
+      const bool mark = item->data(kCountryMarkRole).toBool();
+      EXPECT_EQ(mark, marked.count(row) > 0) << Name(row);
+      item->setData(kCountryMarkRole, false);
+      const int regular = Ink(row);
+      item->setData(kCountryMarkRole, true);
+      const int bold = Ink(row);
+      item->setData(kCountryMarkRole, mark);
+      EXPECT_GT(bold, regular) << Name(row);
+      EXPECT_EQ(Ink(row), mark ? bold : regular) << Name(row);
+    }
+  }
+
+  TFakeAppBoxes Boxes;
+  TFakeDialogs EngineDialogs;
+  TFakeAppServices EngineServices;
+  std::unique_ptr<TFormMain> Form;
+  TMapRoom* Room = nullptr;
+  TQtPaintBox* View = nullptr;
+  QListWidget* List = nullptr;
+};
+
+TEST_F(QuizWindow, ExploringTheMapSelectsTheCountryUnderThePointerInTheList) {
+  EXPECT_TRUE(Form->rbExplore->isChecked());
+  for (const TKnownPoint& known : kKnownPoints) {
+    HoverMap(known.At);
+    const int row = NationListIndex[known.Nation];
+    EXPECT_EQ(List->currentRow(), row) << "nation " << known.Nation;
+    ASSERT_NE(List->currentItem(), nullptr);
+    EXPECT_TRUE(List->currentItem()->isSelected());
+    EXPECT_EQ(Name(row), CountryNames[row]);
+    EXPECT_EQ(Room->Highlighted, known.Nation);
+  }
+  HoverMap(kSea);
+  EXPECT_EQ(List->currentRow(), -1);
+  EXPECT_TRUE(List->selectedItems().isEmpty());
+  EXPECT_FALSE(Room->HasHighlight);
+
+  // A click on a name shows that country on the map, scrolled into view.
+  ClickListItem(12);  // Germany
+  EXPECT_EQ(List->currentRow(), 12);
+  EXPECT_TRUE(Room->HasHighlight);
+  EXPECT_EQ(Room->Highlighted, 14);
+  Rect inView;
+  IntersectRect(inView, NationMapRect(14), Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + 400, Room->ScrollY + 300});
+  EXPECT_EQ(inView, NationMapRect(14)) << "Germany is wholly in view";
+  // The arrow keys move on to the next name, which the map shows as well.
+  List->setFocus();
+  PressKey(Qt::Key_Down);
+  EXPECT_EQ(List->currentRow(), 13);
+  EXPECT_EQ(Room->Highlighted, 15);
+}
+
+TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
+  Form->rbFind->click();
+  EXPECT_EQ(Room->Mode, MapModeFind);
+  EXPECT_FALSE(Room->ShowNames);
+  EXPECT_EQ(Score(), "0 right out of 0 turns, 39 turns to go");
+  TQuizController& quiz = *Form->Quiz;
+  EXPECT_EQ(Instructions(), "1. Click " + Name(quiz.AskedIndex()) + " on the map.");
+
+  std::set<int> wrong;
+  int right = 0;
+  for (int turn = 0; turn < 39; ++turn) {
+    const int asked = quiz.AskedIndex();
+    ASSERT_EQ(List->currentRow(), asked) << "the asked name is selected";
+    // A click in the list does not answer: the asked name comes back.
+    if (turn == 5) {
+      ClickListItem((asked + 1) % 39);
+      EXPECT_EQ(List->currentRow(), asked);
+      EXPECT_EQ(quiz.Turn, turn);
+    }
+    const bool answerRight = turn % 5 != 2;
+    const int clicked = answerRight ? asked : (asked + 7) % 39;
+    ClickMap(CountryPoint(clicked), turn == 10 ? Qt::RightButton : Qt::LeftButton);
+    ASSERT_EQ(quiz.Turn, turn + 1);
+    std::string feedback;
+    if (answerRight) {
+      ++right;
+      feedback = "Yes! You identified " + Name(asked) + " correctly.";
+    } else {
+      wrong.insert(asked);
+      feedback = "Sorry - you clicked " + Name(clicked) + " instead of " + Name(asked) + ".";
+    }
+    if (turn + 1 < 39)
+      EXPECT_EQ(Instructions(), Shown(feedback, std::to_string(turn + 2) + ". Click " + Name(quiz.AskedIndex()) + " on the map."));
+    else
+      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Find Countries quiz."));
+    EXPECT_EQ(Marked(), wrong);
+  }
+  EXPECT_EQ(right, 31);
+  EXPECT_EQ(Score(), "31 right out of 39 turns, 0 turns to go");
+  EXPECT_EQ(List->currentRow(), -1);
+  ExpectBoldMarks(wrong);
+
+  // Over: the map and the list are for exploring again; presses answer nothing.
+  ClickMap(CountryPoint(3));
+  EXPECT_EQ(List->currentRow(), 3);
+  EXPECT_EQ(Score(), "31 right out of 39 turns, 0 turns to go");
+  // The marks stay in Explore and go when the next quiz starts.
+  Form->rbExplore->click();
+  EXPECT_EQ(Score(), "");
+  EXPECT_TRUE(Room->ShowNames);
+  EXPECT_EQ(Marked(), wrong);
+  Form->rbFind->click();
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_EQ(quiz.Turn, 0);
+}
+
+TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
+  Form->rbIdentify->click();
+  EXPECT_EQ(Room->Mode, MapModeIdentify);
+  EXPECT_EQ(Score(), "0 right out of 0 turns, 39 turns to go");
+  EXPECT_EQ(Instructions(), "1. Identify the highlighted country by clicking its name in the list.");
+  TQuizController& quiz = *Form->Quiz;
+  List->setFocus();
+
+  std::set<int> wrong;
+  int right = 0;
+  for (int turn = 0; turn < 39; ++turn) {
+    const int asked = quiz.AskedIndex();
+    const int nation = TWorld::NationFromListIndex(asked);
+    // The asked country is highlighted on the map and in view; the list has no selection.
+    ASSERT_TRUE(Room->HasHighlight);
+    ASSERT_EQ(Room->Highlighted, nation);
+    Rect shown;
+    EXPECT_TRUE(IntersectRect(shown, NationMapRect(nation), Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + 400,
+                                                                 Room->ScrollY + 300}));
+    EXPECT_EQ(List->currentRow(), -1);
+    // Hovering over the map changes nothing while the quiz runs.
+    HoverMap(kSea);
+    ASSERT_EQ(Room->Highlighted, nation);
+    EXPECT_TRUE(Room->HasHighlight);
+
+    int picked;
+    if (turn % 4 == 3) {
+      // The arrow key moves the selection from nothing to the first name: that is the answer.
+      PressKey(Qt::Key_Down);
+      picked = 0;
+    } else {
+      picked = turn % 4 == 1 ? (asked + 3) % 39 : asked;
+      ClickListItem(picked);
+    }
+    ASSERT_EQ(quiz.Turn, turn + 1);
+    std::string feedback;
+    if (picked == asked) {
+      ++right;
+      feedback = "Yes! The country was " + Name(asked) + ".";
+    } else {
+      wrong.insert(asked);
+      feedback = "Sorry - the country was " + Name(asked) + ", not " + Name(picked) + ".";
+    }
+    EXPECT_EQ(List->currentRow(), -1) << "the pick is cleared";
+    EXPECT_TRUE(List->selectedItems().isEmpty());
+    EXPECT_EQ(Marked(), wrong) << "the country asked is marked, not the one picked";
+    if (turn + 1 < 39)
+      EXPECT_EQ(Instructions(),
+                Shown(feedback, std::to_string(turn + 2) + ". Identify the highlighted country by clicking its name in the list."));
+    else
+      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Identify Countries quiz."));
+  }
+  EXPECT_EQ(Score(), std::to_string(right) + " right out of 39 turns, 0 turns to go");
+  ExpectBoldMarks(wrong);
+
+  // Over: the pointer highlights and selects again.
+  HoverMap(CountryPoint(25));
+  EXPECT_EQ(List->currentRow(), 25);
+  EXPECT_EQ(Room->Highlighted, TWorld::NationFromListIndex(25));
+}
+
+// A room script without the map room: the list's command to the map fails, and the failure is
+// shown in the default error box instead of leaving through the toolkit.
+TEST(QuizWindowWithoutMap, ACommandTheRoomDoesNotKnowGivesAnErrorBox) {
+  ResetGlobals();
+  const std::string folder = MakeProgramFolder("QuizWindowWithoutMap");
+  HomeFolder = folder;
+  DataFolder = folder + "dat/";
+  TFakeAppBoxes boxes;
+  TFakeDialogs dialogs;
+  TFakeAppServices services;
+  TFormMain::TServices formServices;
+  formServices.Boxes = &boxes;
+  {
+    TFormMain form(formServices);
+    ASSERT_FALSE(StartupFailed);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QListWidgetItem* item = form.lbxCountries->item(3);
+    QTest::mouseClick(form.lbxCountries->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      form.lbxCountries->visualItemRect(item).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Texts(),
+              (std::vector<std::string>{"Caught an attempt to run an unknown script called \"SELECT_COUNTRY\" (sender = \"3\")"}));
+  }
+  ClearRegisteredCursors();
+  ResetGlobals();
+}
+
+}  // namespace
+}  // namespace orv::test
