@@ -41,7 +41,8 @@ TAppServices& AppServices();
 // Installs services (not owned; they must outlive their use); nullptr restores the default.
 void SetAppServices(TAppServices* services);
 
-// The file system's modification time of a file in nanoseconds, or -1 when it does not exist.
+// The file system's modification time of a file in nanoseconds since 1970, or -1 when it does
+// not exist.
 // Implementations of FileAge may use it.
 int64_t FileSystemAge(const std::string& fileName);
 

@@ -51,8 +51,9 @@ int64_t FileSystemAge(const std::string& fileName) {
   if (!std::filesystem::is_regular_file(path, error)) return -1;
   const auto time = std::filesystem::last_write_time(path, error);
   if (error) return -1;
-  return static_cast<int64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count());
+  // Counted from 1970, so that a real time stamp is never mistaken for the "missing" value.
+  const auto since1970 = std::chrono::file_clock::to_sys(time).time_since_epoch();
+  return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(since1970).count());
 }
 
 }  // namespace orv

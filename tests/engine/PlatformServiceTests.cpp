@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineTestSupport.h"
+#include "foundation/Exceptions.h"
+#include "platform/AppServices.h"
+#include "platform/Dialogs.h"
+
+namespace orv {
+namespace {
+
+TEST(PlatformServices, HeadlessDefaultsAnswerNoAndReadTheFileSystem) {
+  EXPECT_FALSE(Dialogs().ErrorYesNo("headless question"));
+  const std::string folder = test::MakeTestFolder("Headless");
+  const std::string file = folder + "a.txt";
+  EXPECT_EQ(AppServices().FileAge(file), -1);
+  EXPECT_EQ(FileSystemAge(folder), -1);  // a folder is no file
+  test::WriteText(file, "x");
+  const int64_t age = AppServices().FileAge(file);
+  EXPECT_GT(age, 0);
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
+  EXPECT_GT(FileSystemAge(file), age);
+  AppServices().SetMousePos(Point{7, 8});
+  EXPECT_EQ(AppServices().GetMousePos(), (Point{7, 8}));
+}
+
+TEST(PlatformServices, FakesInstallThemselvesForTheirLifetime) {
+  {
+    TFakeDialogs dialogs;
+    TFakeAppServices services;
+    EXPECT_EQ(&Dialogs(), &dialogs);
+    EXPECT_EQ(&AppServices(), &services);
+    dialogs.Answers = {true, false};
+    EXPECT_TRUE(Dialogs().ErrorYesNo("one"));
+    EXPECT_FALSE(Dialogs().ErrorYesNo("two"));
+    EXPECT_FALSE(Dialogs().ErrorYesNo("three"));  // no answers left: No
+    Dialogs().ErrorOk("four");
+    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{"one", "two", "three", "four"}));
+    EXPECT_EQ(dialogs.Boxes[3].Kind, TFakeDialogs::TKind::ErrorOk);
+    services.FileAges["x"] = 42;
+    EXPECT_EQ(AppServices().FileAge("x"), 42);
+  }
+  EXPECT_EQ(dynamic_cast<TFakeDialogs*>(&Dialogs()), nullptr);
+  EXPECT_EQ(dynamic_cast<TFakeAppServices*>(&AppServices()), nullptr);
+}
+
+TEST(PlatformServices, ScriptFileThatCannotBeWrittenEndsTheLoading) {
+  test::TWorldHarness h(false);
+  DataFolder = test::MakeTestFolder("UnwritablePacked");
+  test::WriteText(DataFolder + "ovt_init.txt", "ROOM a\n");
+  std::filesystem::create_directories(DataFolder + "ovt_init.dat");  // a folder where the file goes
+  h.Services.FileAges[DataFolder + "ovt_init.dat"] = 0;
+  h.Services.FileAges[DataFolder + "ovt_init.txt"] = 1;
+  EXPECT_THROW(LoadRoomScript(), FileException);
+  EXPECT_TRUE(h.W().Rooms.IsEmpty());
+}
+
+}  // namespace
+}  // namespace orv
