@@ -93,21 +93,31 @@ void TQtPaintBox::Changed(const QRect& changed) {
 }
 
 void TQtPaintBox::FrameRect(const Rect& r) {
+  if (RectWidth(r) <= 0 || RectHeight(r) <= 0) return;
   const QRect frame(r.Left, r.Top, RectWidth(r), RectHeight(r));
-  if (frame.width() <= 0 || frame.height() <= 0) return;
-  QPainter p(&Image);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Qt::black);
-  // Four one-pixel strips just inside the rectangle.
-  p.drawRect(frame.left(), frame.top(), frame.width(), 1);
-  p.drawRect(frame.left(), frame.bottom(), frame.width(), 1);
-  p.drawRect(frame.left(), frame.top(), 1, frame.height());
-  p.drawRect(frame.right(), frame.top(), 1, frame.height());
-  p.end();
-  Changed(QRect(frame.left(), frame.top(), frame.width(), 1));
-  Changed(QRect(frame.left(), frame.bottom(), frame.width(), 1));
-  Changed(QRect(frame.left(), frame.top(), 1, frame.height()));
-  Changed(QRect(frame.right(), frame.top(), 1, frame.height()));
+  // Four one-pixel strips just inside the rectangle. Only strips that were not black already
+  // are repainted, so that drawing the frame from a repaint never asks for another one.
+  const QRect strips[] = {
+      QRect(frame.left(), frame.top(), frame.width(), 1),
+      QRect(frame.left(), frame.bottom(), frame.width(), 1),
+      QRect(frame.left(), frame.top(), 1, frame.height()),
+      QRect(frame.right(), frame.top(), 1, frame.height()),
+  };
+  const QRgb black = qRgb(0, 0, 0);
+  for (const QRect& whole : strips) {
+    const QRect strip = whole.intersected(Image.rect());
+    if (strip.isEmpty()) continue;
+    bool changed = false;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(Image.scanLine(y));
+      for (int x = strip.left(); x <= strip.right(); ++x)
+        if (line[x] != black) {
+          line[x] = black;
+          changed = true;
+        }
+    }
+    if (changed) Changed(strip);
+  }
 }
 
 const TPalette* TQtPaintBox::SelectPalette(const TPalette* palette) {

@@ -146,6 +146,13 @@ TEST_F(ViewTest, FrameIsOneBlackPixelInsideTheRectangle) {
     EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
   for (const QPoint p : {QPoint(3, 4), QPoint(12, 3), QPoint(2, 9), QPoint(1, 3), QPoint(10, 7)})
     EXPECT_NE(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+  // A rectangle reaching past the view: the parts of the frame outside are not drawn at the
+  // view's edge instead.
+  Box->FrameRect(Rect{30, 20, 50, 40});
+  for (const QPoint p : {QPoint(30, 20), QPoint(39, 20), QPoint(30, 29)})
+    EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(39, 25), QPoint(35, 29), QPoint(31, 21)})
+    EXPECT_NE(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
 }
 
 TEST_F(ViewTest, CursorNumbersAndScreenOrigin) {
