@@ -88,6 +88,19 @@ TEST_F(StartupTest, SettingDefaultsToShowingTheAboutBox) {
   }
 }
 
+TEST_F(StartupTest, DamagedSettingsFileReadsAsDefaults) {
+  const std::string garbage[] = {std::string("\x00\xff[[[=\n\x01", 8), "[Software\nIxo\\DevHome", "=====\n[]\n=x"};
+  for (const std::string& bytes : garbage) {
+    WriteText(SettingsFile.toStdString(), bytes);
+    TSettingsStore store(SettingsFile);
+    ShowAboutAtStart = false;
+    LoadSettings(store);
+    EXPECT_TRUE(ShowAboutAtStart);
+    LocateFolders(store, Folder);
+    EXPECT_EQ(HomeFolder, Folder);
+  }
+}
+
 TEST_F(StartupTest, SettingIsWrittenAsOneOrZero) {
   for (bool show : {false, true}) {
     {
