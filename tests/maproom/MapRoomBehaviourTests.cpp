@@ -527,5 +527,27 @@ TEST(MapRoomShapes, APointCoveredByTwoShapesBelongsToTheLowerNation) {
   RegisterRoomClass("MAP", nullptr);
 }
 
+// A map room without its control box cannot be entered: the world shows the hit box list's
+// error, and the view that could not be drawn says so, instead of drawing without pictures.
+TEST(MapRoomScript, AMapRoomWithoutItsMapBoxFailsToEnter) {
+  TKV8Library library;
+  library.Open(kLibraryPath);
+  THotImage::SetDefaultLibrary(&library);
+  {
+    test::TWorldHarness h(false);
+    ImageLibrary = &library;
+    RegisterMapRoomClass();
+    h.Build({"BEGIN EUROPE", "MAPROOM EUROPE Europe", "PIC map"});
+    h.W().Start();
+    EXPECT_EQ(h.Dialogs.Texts(), (std::vector<std::string>{"NIL pointer detected\r\n\r\nQuit game?",
+                                                           "Display: the map pictures are not loaded\r\n\r\nQuit game?"}));
+    auto* room = dynamic_cast<TMapRoom*>(h.Room("EUROPE"));
+    ASSERT_NE(room, nullptr);
+    EXPECT_FALSE(room->HasImages());
+  }
+  THotImage::SetDefaultLibrary(nullptr);
+  RegisterRoomClass("MAP", nullptr);
+}
+
 }  // namespace
 }  // namespace orv
