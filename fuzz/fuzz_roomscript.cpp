@@ -34,8 +34,9 @@ void LoadScript(orv::TObfText& reader) {
   } while (!reader.EndOfText());
 }
 
-// A small library the rooms can show: pictures "hall", "tower", "map" and "a" of a few
-// sizes, so that room changes draw, ticks show damage and scrolling boxes meet real pictures.
+// A small library the rooms can show: pictures "hall", "tower", "map", "a", "nations" and
+// "names" of a few sizes, so that room changes draw, ticks show damage, scrolling boxes meet
+// real pictures and a map room finds the pictures it asks for.
 orv::TKV8Library& TestLibrary() {
   static orv::TKV8Library library;
   static const bool opened = [] {
@@ -44,7 +45,7 @@ orv::TKV8Library& TestLibrary() {
     const struct {
       const char* Name;
       uint16_t Width, Height;
-    } kPictures[] = {{"hall", 560, 674}, {"tower", 40, 30}, {"map", 600, 700}, {"a", 1, 1}};
+    } kPictures[] = {{"hall", 560, 674}, {"tower", 40, 30}, {"map", 600, 700}, {"a", 1, 1}, {"nations", 300, 200}, {"names", 64, 500}};
     for (const auto& p : kPictures) {
       orv::TKV8LibraryEntry entry;
       entry.Name = p.Name;
