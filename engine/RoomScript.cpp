@@ -38,15 +38,11 @@ std::string TakeWord(std::string& rest) {
 
 std::string TakeUpperWord(std::string& rest) { return UpperCaseAscii(TakeWord(rest)); }
 
-// The rectangle of a box line: left, top, width, height. A right or bottom edge beyond the
-// 32-bit range is as invalid as a negative width.
+// The rectangle of a box line: left, top, width, height.
 Rect ScriptRect(std::string& rest) {
-  int32_t left = 0, top = 0, width = 0, height = 0;
-  ExtractBounds(rest, left, top, width, height);
-  const int64_t right = int64_t{left} + width;
-  const int64_t bottom = int64_t{top} + height;
-  if (right > INT32_MAX || bottom > INT32_MAX) throw IxoException(GetResText(kResExtractBounds));
-  return Rect{left, top, static_cast<int>(right), static_cast<int>(bottom)};
+  Rect r;
+  ExtractRect(rest, r);
+  return r;
 }
 
 // The kinds of box the box lines and HITBOX create.

@@ -33,7 +33,10 @@ void ExtractBounds(std::string& text, int32_t& left, int32_t& top, int32_t& widt
     NextToken(text, token);
     if (!TryStrToInt(token, *out)) throw IxoException(GetResText(kResExtractBounds));
   }
-  if (width < 0 || height < 0) throw IxoException(GetResText(kResExtractBounds));
+  // A rectangle whose right or bottom edge would not fit 32 bits is as invalid as a negative one.
+  const auto fits = [](int64_t edge) { return edge <= std::numeric_limits<int32_t>::max(); };
+  if (width < 0 || height < 0 || !fits(int64_t{left} + width) || !fits(int64_t{top} + height))
+    throw IxoException(GetResText(kResExtractBounds));
 }
 
 void ExtractRect(std::string& text, Rect& rect) {

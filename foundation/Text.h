@@ -24,7 +24,7 @@ std::string SkipLeadingBlanks(std::string_view text);
 void NextToken(std::string& text, std::string& token);
 
 // Four tokens as 32-bit integers; raises IxoException "ExtractBounds: invalid rectangle" when
-// one is not an integer or width or height is negative. The out values may already hold the
+// one is not an integer, width or height is negative, or right or bottom would pass 32 bits. The out values may already hold the
 // numbers read before the failing one.
 void ExtractBounds(std::string& text, int32_t& left, int32_t& top, int32_t& width, int32_t& height);
 void ExtractRect(std::string& text, Rect& rect);

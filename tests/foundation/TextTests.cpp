@@ -88,7 +88,8 @@ TEST(ExtractRect, ReadsFourNumbersAndKeepsTheRest) {
 }
 
 TEST(ExtractRect, RejectsBadRectangles) {
-  for (const char* bad : {"10 20 -30 40", "10 20 30 -1", "10 20 30", "a 1 2 3", "1 2 3 4x", ""}) {
+  for (const char* bad : {"10 20 -30 40", "10 20 30 -1", "10 20 30", "a 1 2 3", "1 2 3 4x", "", "2147483647 0 1 1",
+                          "0 $7FFFFFF0 1 $10"}) {
     std::string text = bad;
     Rect r;
     try {
