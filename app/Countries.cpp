@@ -5,17 +5,6 @@
 
 namespace orv {
 
-const std::array<const char*, kCountryCount> kBuiltInCountries = {
-    "Albania", "Austria",     "Belarus",         "Belgium",     "Bosnia and Herzegovina",
-    "Bulgaria", "Croatia",    "Czech Republic",  "Denmark",     "Estonia",
-    "Finland",  "France",     "Germany",         "Greece",      "Hungary",
-    "Iceland",  "Ireland",    "Italy",           "Latvia",      "Lithuania",
-    "Luxembourg", "Macedonia", "Moldova",        "Montenegro",  "Netherlands",
-    "Norway",   "Poland",     "Portugal",        "Romania",     "Russia",
-    "Serbia",   "Slovakia",   "Slovenia",        "Spain",       "Sweden",
-    "Switzerland", "Turkey",  "Ukraine",         "United Kingdom",
-};
-
 std::vector<std::string> ReadCountryLines(const std::string& fileName) {
   const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
   std::vector<std::string> lines;

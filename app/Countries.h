@@ -2,14 +2,15 @@
 // The names of the country list: the 39 built-in names, and the optional "countries.txt" that
 // replaces them (one name a line, in the same order, since a name's place in the list is the
 // country's identity).
-#include <array>
 #include <string>
 #include <vector>
 
+#include "maproom/MapTables.h"
+
 namespace orv {
 
-inline constexpr int kCountryCount = 39;
-extern const std::array<const char*, kCountryCount> kBuiltInCountries;
+// The built-in names are the map's own list of countries, CountryNames.
+inline constexpr int kCountryCount = CountryCount;
 
 // The lines of a country names file: split at line feeds, a carriage return before the line
 // feed dropped, no line after a final line feed. Throws FileException naming the file when it

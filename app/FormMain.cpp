@@ -122,7 +122,7 @@ void TFormMain::LayOut() {
   lbxCountries->setSelectionMode(QAbstractItemView::SingleSelection);
   lbxCountries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lbxCountries->setItemDelegate(new TCountryItemDelegate(this, lbxCountries));
-  for (const char* name : kBuiltInCountries) lbxCountries->addItem(QString::fromLatin1(name));
+  for (const char* name : CountryNames) lbxCountries->addItem(QString::fromLatin1(name));
   // The quiz hears of the user's selection changes once the list has finished making them (a
   // press moves the current row before it selects the item); the quiz's own are no clicks.
   // One press may move the current row twice (focus, then the item): the quiz hears it once.

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/RoomScript.h"
 #include "engine/World.h"
 #include "images/HotImage.h"
@@ -171,36 +172,13 @@ void BM_FullRedrawAndTick(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedrawAndTick);
 
-// Keeps each benchmark's CPU time per iteration (the median when repeated) for the ratios; CPU
-// time, because the machine may be shared while the benchmark runs.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      const std::string name = r.run_name.function_name;
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-        Medians[name] = r.GetAdjustedCPUTime();
-      else if (r.run_type == Run::RT_Iteration)
-        Times[name] = r.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Time(const std::string& name) const {
-    if (auto it = Medians.find(name); it != Medians.end()) return it->second;
-    if (auto it = Times.find(name); it != Times.end()) return it->second;
-    return 0.0;
-  }
-  std::map<std::string, double> Times;
-  std::map<std::string, double> Medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   MapWorld();
-  TRatioReporter reporter;
+  orv::TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   const double move = reporter.Time("BM_PointerMoveAndTick");

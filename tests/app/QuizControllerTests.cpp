@@ -24,7 +24,7 @@ namespace {
 
 class TRecordingQuizView final : public TQuizView {
  public:
-  TRecordingQuizView() : Names(kBuiltInCountries.begin(), kBuiltInCountries.end()), Marks(Names.size(), false) {}
+  TRecordingQuizView() : Names(std::begin(CountryNames), std::end(CountryNames)), Marks(Names.size(), false) {}
 
   int ItemCount() const override { return static_cast<int>(Names.size()); }
   std::string ItemText(int index) const override { return Names.at(static_cast<size_t>(index)); }

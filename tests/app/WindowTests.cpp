@@ -139,7 +139,7 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
 TEST_F(WindowTest, ListShowsTheBuiltInNamesFourteenPixelsApart) {
   Make(MakeProgramFolder(Name));
   ASSERT_EQ(Form->lbxCountries->count(), 39);
-  for (int i = 0; i < 39; ++i) EXPECT_EQ(Form->CountryName(i), kBuiltInCountries[static_cast<size_t>(i)]);
+  for (int i = 0; i < 39; ++i) EXPECT_EQ(Form->CountryName(i), CountryNames[i]);
   EXPECT_EQ(Form->CountryName(0), "Albania");
   EXPECT_EQ(Form->CountryName(38), "United Kingdom");
   EXPECT_EQ(Form->CountryName(39), "");
