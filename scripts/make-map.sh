@@ -9,19 +9,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-map}
-package=world-atlas-2.0.2.tgz
-sha1=4bca4a578f3a413bd409c3f07f2054fe7375824f
 atlas=$build/world-atlas
 
-mkdir -p "$build"
-if [ ! -f "$build/$package" ]; then
-  (cd "$build" && npm pack world-atlas@2.0.2 >/dev/null)
-fi
-echo "$sha1  $build/$package" | sha1sum -c --quiet -
-if [ ! -f "$atlas/countries-10m.json" ]; then
-  mkdir -p "$atlas"
-  tar -xzf "$build/$package" -C "$atlas" --strip-components=1
-fi
+scripts/fetch-atlas.sh "$build"
 
 cmake -S . -B "$build" -G Ninja -DORVANTO_MAPMAKER=ON >/dev/null
 cmake --build "$build" -j2 --target mapmaker kv8

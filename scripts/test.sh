@@ -8,6 +8,10 @@ jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
+# With npm at hand, the map data tests also rebuild the map library from the atlas byte for byte.
+if command -v npm >/dev/null 2>&1; then
+  scripts/fetch-atlas.sh build || echo "warning: the map atlas could not be fetched; its rebuild test is skipped"
+fi
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTO_SANITIZE=ON \
