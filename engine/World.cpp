@@ -138,6 +138,10 @@ void TWorld::MakeWorkSurface(uint16_t width, uint16_t height) {
     ImageLibrary->ReleaseImage(old);
   }
   WorkNode = ImageLibrary->CreateBlankImage("WORK", width, height);
+  // The world holds "WORK" as one reference, as LoadImage would give it: a room whose picture
+  // bears the same name then shares the node, and giving that picture back when the room is
+  // left does not free the view surface under the world.
+  ++WorkNode->RefCount;
   Work = ImageLibrary->LockSurface(WorkNode);
 }
 

@@ -474,6 +474,20 @@ TEST_F(WorldTest, MissingPictureIsReportedAndTheRoomStillBecomesCurrent) {
   EXPECT_FALSE(W().Work->HasDamage());  // "WORK" keeps what it held
 }
 
+TEST_F(WorldTest, ARoomWhosePictureIsNamedWorkLeavesTheViewSurfaceInPlace) {
+  // The library finds pictures by name, so a room may pick up "WORK" itself as its picture.
+  StartInTower();
+  TImageNode* work = W().WorkNode;
+  Cellar().SetPictureName("work");
+  W().GoRoom("cellar");
+  W().GoRoom("hall");
+  EXPECT_TRUE(H.Dialogs.Boxes.empty());
+  EXPECT_EQ(W().WorkNode, work);
+  EXPECT_EQ(H.Library->Images.FindImage("work"), work);
+  W().Tick(1);
+  ExpectScreenShows(0, 0, 0);
+}
+
 TEST_F(WorldTest, OtherFailuresGetTheSuffixOfEachStepAndPassOn) {
   const struct {
     const char* Room;
