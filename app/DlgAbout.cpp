@@ -124,6 +124,10 @@ TDlgAbout::TDlgAbout(QWidget* parent)
     w->installEventFilter(this);
   }
   lblURL->installEventFilter(this);
+  // Moves the check box and the button do not use would otherwise travel on to the window and
+  // make the web address plain.
+  chkShowScreen->setAttribute(Qt::WA_NoMousePropagation);
+  cmdOK->setAttribute(Qt::WA_NoMousePropagation);
 
   FormCreate();
   tmrFlash->start();

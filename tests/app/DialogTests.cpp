@@ -153,10 +153,14 @@ TEST_F(DialogTest, WebAddressLightsUpUnderThePointerAndGoesPlainOverTheWindow) {
   } steps[] = {
       {about.lblURL, true},  {about.Label7, false}, {about.Shape3, true}, {about.Label3, true},  // no handler: stays
       {&about, false},       {about.lblURL, true},  {about.Image1, false}, {about.Shape1, false},
+      // The controls without a handler of their own leave the look as it was, also the check
+      // box and the button (their moves do not reach the window).
+      {about.lblURL, true},  {about.chkShowScreen, true}, {about.cmdOK, true}, {about.lblHomeOf, true},
+      {about.Label6, true},  {about.Label8, true},  {about.Label5, false}, {about.cmdOK, false},
   };
   for (const TStep& s : steps) {
     Move(s.Over);
-    EXPECT_EQ(about.LinkHot, s.Hot);
+    EXPECT_EQ(about.LinkHot, s.Hot) << s.Over->metaObject()->className() << " " << (&s - steps);
     const QFont font = about.lblURL->font();
     EXPECT_EQ(font.underline(), s.Hot);
     EXPECT_TRUE(font.bold());
