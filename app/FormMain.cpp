@@ -125,8 +125,11 @@ void TFormMain::LayOut() {
   for (const char* name : CountryNames) lbxCountries->addItem(QString::fromLatin1(name));
   // The quiz hears of the user's selection changes once the list has finished making them (a
   // press moves the current row before it selects the item); the quiz's own are no clicks.
-  // One press may move the current row twice (focus, then the item): the quiz hears it once.
-  connect(lbxCountries, &QListWidget::currentRowChanged, this, [this](int) {
+  // One press may change the list several times (focus, current row, selection): the quiz hears
+  // it once. The selection, not the current row, is what counts: the list may make a row current
+  // without selecting it (keyboard focus), and a later press on that row still selects it, while
+  // a Control+press can take the selection away without moving the current row.
+  connect(lbxCountries, &QListWidget::itemSelectionChanged, this, [this] {
     if (!QuizView || QuizView->Selecting() || QuizView->ClickPending) return;
     QuizView->ClickPending = true;
     QTimer::singleShot(0, this, [this] {

@@ -298,6 +298,39 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
   EXPECT_EQ(Room->Highlighted, TWorld::NationFromListIndex(25));
 }
 
+// What the quiz hears is the list's selection, not its current row: the keyboard focus makes
+// the first row current without selecting it, and a press on that row then answers; a
+// Control+press that takes the selection away from the asked name during Find gives it back.
+TEST_F(QuizWindow, TheQuizHearsSelectionChangesNotCurrentRowMoves) {
+  TQuizController& quiz = *Form->Quiz;
+  Form->rbIdentify->click();
+  Form->rbIdentify->setFocus(Qt::TabFocusReason);
+  List->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(List->currentRow(), 0) << "the focus makes a row current";
+  EXPECT_TRUE(List->selectedItems().isEmpty());
+  EXPECT_EQ(quiz.Turn, 0) << "no answer without a selection";
+  const int asked = quiz.AskedIndex();
+  ClickListItem(0);
+  ASSERT_EQ(quiz.Turn, 1) << "the press on the current row selected it";
+  EXPECT_EQ(Instructions().rfind(asked == 0 ? "Yes! The country was " + Name(0) + "."
+                                            : "Sorry - the country was " + Name(asked) + ", not " + Name(0) + ".",
+                                 0),
+            0u)
+      << Instructions();
+  EXPECT_TRUE(List->selectedItems().isEmpty());
+
+  Form->rbFind->click();
+  const int findAsked = quiz.AskedIndex();
+  QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    List->visualItemRect(List->item(findAsked)).center());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(List->currentRow(), findAsked);
+  ASSERT_EQ(List->selectedItems().size(), 1);
+  EXPECT_EQ(List->row(List->selectedItems().first()), findAsked) << "the asked name is selected again";
+  EXPECT_EQ(quiz.Turn, 0);
+}
+
 // A room script without the map room: the list's command to the map fails, and the failure is
 // shown in the default error box instead of leaving through the toolkit.
 TEST(QuizWindowWithoutMap, ACommandTheRoomDoesNotKnowGivesAnErrorBox) {
