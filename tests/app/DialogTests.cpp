@@ -192,11 +192,37 @@ TEST_F(DialogTest, InstructionsBoxHasTheHelpText) {
   EXPECT_EQ(help.windowTitle(), "Instructions");
   EXPECT_EQ(help.size(), QSize(422, 363));
   EXPECT_TRUE(help.windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_EQ(help.Label1->text(),
-            "The Tollivar Orvanto is a simple utility to help you learn the locations and names of the countries in "
-            "Europe.");
-  EXPECT_EQ(help.Label5->text(), "We hope you enjoy using this Tutor and find it useful.");
-  EXPECT_EQ(help.Label7->text(), "The Tollivar Web Center");
+  struct TText {
+    QLabel* Label;
+    QRect Geometry;
+    const char* Text;  // nullptr: the signature, free text
+  } texts[] = {
+      {help.Label1, {20, 21, 372, 30},
+       "The Tollivar Orvanto is a simple utility to help you learn the locations and names of the countries in "
+       "Europe."},
+      {help.Label2, {20, 61, 377, 45},
+       "In \"Explore Europe\" mode, you can move around the scrolling map by pointing with your mouse. To find a "
+       "country on the map, you can click its name in the country list on the right."},
+      // One line higher than the layout's 60 pixels: the font's metric twin wraps it onto five.
+      {help.Label3, {20, 117, 378, 70},
+       "The \"Find Countries\" quiz gives you the names of countries and asks you to locate them on the map. All "
+       "39 countries are presented in random order. Any you identify incorrectly are highlighted in the country "
+       "list so that you can review them after the quiz."},
+      {help.Label4, {20, 189, 369, 45},
+       "The \"Identify Countries\" quiz highlights countries on the map and asks you to pick them on the country "
+       "list. Again, any wrong guesses are highlighted for later review."},
+      {help.Label5, {20, 245, 296, 15}, "We hope you enjoy using this Tutor and find it useful."},
+      {help.Label6, {20, 277, 72, 15}, nullptr},
+      {help.Label7, {20, 293, 173, 17}, "The Tollivar Web Center"},
+  };
+  for (const TText& t : texts) {
+    EXPECT_EQ(t.Label->geometry(), t.Geometry) << t.Label->text().toStdString();
+    if (t.Text) {
+      EXPECT_EQ(t.Label->text(), t.Text);
+    }
+  }
+  EXPECT_FALSE(help.Label6->text().isEmpty());
+  EXPECT_EQ(help.Bevel1->geometry(), QRect(8, 9, 405, 313));
   EXPECT_EQ(help.cmdOK->geometry(), QRect(298, 331, 89, 25));
   EXPECT_EQ(help.cmdAbout->geometry(), QRect(32, 332, 89, 25));
   EXPECT_EQ(help.cmdAbout->text(), "About");
