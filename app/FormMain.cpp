@@ -89,6 +89,9 @@ TFormMain::TFormMain(TServices services, QWidget* parent)
   if (!Services.TickClock) Services.TickClock = SystemTickCount;
   LayOut();
   QuizView = std::make_unique<TFormQuizView>(this, lbxCountries, lblInstructions, lblScore);
+  QuizView->ListReleased = [this] {
+    if (QuizView->ClickPending) DeliverListClick();
+  };
   Quiz = std::make_unique<TQuizController>(*QuizView);
   FormCreate();
 }
@@ -125,17 +128,15 @@ void TFormMain::LayOut() {
   for (const char* name : CountryNames) lbxCountries->addItem(QString::fromLatin1(name));
   // The quiz hears of the user's selection changes once the list has finished making them (a
   // press moves the current row before it selects the item); the quiz's own are no clicks.
-  // One press may change the list several times (focus, current row, selection): the quiz hears
-  // it once. The selection, not the current row, is what counts: the list may make a row current
-  // without selecting it (keyboard focus), and a later press on that row still selects it, while
-  // a Control+press can take the selection away without moving the current row.
+  // One press may change the list several times (focus, current row, selection, and the
+  // selection following the pointer while the button is held): the quiz hears it once, when the
+  // button is released. The selection, not the current row, is what counts: the list may make a
+  // row current without selecting it (keyboard focus), and a later press on that row still
+  // selects it, while a Control+press can take the selection away without moving the current row.
   connect(lbxCountries, &QListWidget::itemSelectionChanged, this, [this] {
     if (!QuizView || QuizView->Selecting() || QuizView->ClickPending) return;
     QuizView->ClickPending = true;
-    QTimer::singleShot(0, this, [this] {
-      QuizView->ClickPending = false;
-      lbxCountriesClick();
-    });
+    if (!QuizView->ListPressed()) DeliverListClick();
   });
 
   struct TModeButton {
@@ -311,6 +312,14 @@ void TFormMain::lbxCountriesClick() {
   } catch (const std::exception& e) {
     ShowFailure(e.what());
   }
+}
+
+void TFormMain::DeliverListClick() {
+  QTimer::singleShot(0, this, [this] {
+    if (!QuizView || !QuizView->ClickPending) return;
+    QuizView->ClickPending = false;
+    lbxCountriesClick();
+  });
 }
 
 void TFormMain::rbModeClick(QRadioButton* sender) {

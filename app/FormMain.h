@@ -75,6 +75,9 @@ class TFormMain final : public QWidget {
   void tmrTickTimer();
   void cmdHelpClick();
   void lbxCountriesClick();
+  // Hands the waiting selection change of the user to lbxCountriesClick once the list has
+  // finished with the event that made it.
+  void DeliverListClick();
   void lbxCountriesDrawItem(QPainter& canvas, int index, const QRect& rect, bool selected);
   void rbModeClick(QRadioButton* sender);
 

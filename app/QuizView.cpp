@@ -1,16 +1,49 @@
 #include "app/QuizView.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 
 #include "app/FormMain.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
+// Follows the mouse buttons held down on the list's items.
+class TListPressWatcher final : public QObject {
+ public:
+  TListPressWatcher(TFormQuizView& view, QObject* parent) : QObject(parent), View(view) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        View.PressedOnList = true;
+        break;
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton && View.PressedOnList) {
+          View.PressedOnList = false;
+          if (View.ListReleased) View.ListReleased();
+        }
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TFormQuizView& View;
+};
+
 TFormQuizView::TFormQuizView(QWidget* form, QListWidget* list, QLabel* instructions, QLabel* score)
-    : Form(form), List(list), Instructions(instructions), Score(score) {}
+    : Form(form), List(list), Instructions(instructions), Score(score) {
+  PressWatcher = new TListPressWatcher(*this, List);
+  List->viewport()->installEventFilter(PressWatcher);
+}
+
+TFormQuizView::~TFormQuizView() { delete PressWatcher.data(); }
 
 int TFormQuizView::ItemCount() const { return List->count(); }
 

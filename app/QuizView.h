@@ -1,6 +1,8 @@
 #pragma once
 // The main window's side of the quiz: the country list, the instruction and score lines and the
 // window's font as TQuizView sees them.
+#include <QPointer>
+#include <functional>
 #include <string>
 
 #include "app/QuizController.h"
@@ -15,6 +17,9 @@ class TFormQuizView final : public TQuizView {
  public:
   // form: the window whose font measures the feedback; the other controls are its children.
   TFormQuizView(QWidget* form, QListWidget* list, QLabel* instructions, QLabel* score);
+  ~TFormQuizView() override;
+  TFormQuizView(const TFormQuizView&) = delete;
+  TFormQuizView& operator=(const TFormQuizView&) = delete;
 
   int ItemCount() const override;
   std::string ItemText(int index) const override;
@@ -34,6 +39,11 @@ class TFormQuizView final : public TQuizView {
   bool Selecting() const { return SelectingDepth > 0; }
   // A selection change of the user waits to be handed to the quiz.
   bool ClickPending = false;
+  // True while a mouse button is held down on the list: the selection may still follow the
+  // pointer, and the press is handed to the quiz once, when the last button is released.
+  bool ListPressed() const { return PressedOnList; }
+  // Runs when the last mouse button held on the list is released.
+  std::function<void()> ListReleased;
 
  private:
   QWidget* Form;
@@ -41,6 +51,10 @@ class TFormQuizView final : public TQuizView {
   QLabel* Instructions;
   QLabel* Score;
   int SelectingDepth = 0;
+  bool PressedOnList = false;
+  // Watches the list's mouse buttons (a child of the list; gone with this view or the list).
+  QPointer<QObject> PressWatcher;
+  friend class TListPressWatcher;
 };
 
 }  // namespace orv

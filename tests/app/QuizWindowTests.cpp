@@ -331,6 +331,37 @@ TEST_F(QuizWindow, TheQuizHearsSelectionChangesNotCurrentRowMoves) {
   EXPECT_EQ(quiz.Turn, 0);
 }
 
+// A press whose pointer slides over other names before the button comes up is one answer: the
+// name under the pointer at the release.
+TEST_F(QuizWindow, APressDraggedOverTheListAnswersOnceWhenReleased) {
+  TQuizController& quiz = *Form->Quiz;
+  Form->rbIdentify->click();
+  for (int turn = 0; turn < 3; ++turn) {
+    const int asked = quiz.AskedIndex();
+    const int from = (asked + 1) % 30;
+    const int to = turn == 1 ? from : turn == 2 ? asked : from + 2;
+    List->scrollToItem(List->item(from));
+    const QPoint start = List->visualItemRect(List->item(from)).center();
+    const QPoint end = List->visualItemRect(List->item(to)).center();
+    QTest::mousePress(List->viewport(), Qt::LeftButton, Qt::NoModifier, start);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quiz.Turn, turn) << "no answer while the button is held";
+    QTest::mouseMove(List->viewport(), QPoint(start.x(), (start.y() + end.y()) / 2));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(List->viewport(), end);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(quiz.Turn, turn);
+    QTest::mouseRelease(List->viewport(), Qt::LeftButton, Qt::NoModifier, end);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(quiz.Turn, turn + 1);
+    const std::string feedback = to == asked ? "Yes! The country was " + Name(asked) + "."
+                                             : "Sorry - the country was " + Name(asked) + ", not " + Name(to) + ".";
+    EXPECT_EQ(Instructions().rfind(feedback, 0), 0u) << Instructions();
+    EXPECT_TRUE(List->selectedItems().isEmpty());
+  }
+  EXPECT_EQ(quiz.RightCount, 1);
+}
+
 // A room script without the map room: the list's command to the map fails, and the failure is
 // shown in the default error box instead of leaving through the toolkit.
 TEST(QuizWindowWithoutMap, ACommandTheRoomDoesNotKnowGivesAnErrorBox) {
