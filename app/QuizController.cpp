@@ -111,6 +111,7 @@ void TQuizController::CountryClickedOnMap(int listIndex) {
 void TQuizController::ListClick() {
   const int selection = View.Selection();
   if (Mode == kModeExplore || Turn == QuestionCount()) {
+    // A selection taken away (Control+press) names no country: the map is not asked to show one.
     if (World && selection >= 0) World->SelectCountry(selection);
     return;
   }
@@ -119,6 +120,7 @@ void TQuizController::ListClick() {
     View.SetSelection(AskedIndex());
     return;
   }
+  // A selection taken away is no answer.
   if (Mode != kModeIdentify || selection < 0 || Turn > QuestionCount()) return;
   const int asked = AskedIndex();
   std::string feedback;

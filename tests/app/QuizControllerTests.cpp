@@ -279,6 +279,9 @@ TEST_F(QuizController, ListClicksPerState) {
   // Explore: the country is shown on the map (list index 12 is Germany, nation 14).
   View.UserPicks(Quiz, 12);
   EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SELECT_COUNTRY 14"}));
+  // A selection taken away shows nothing.
+  View.UserPicks(Quiz, -1);
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SELECT_COUNTRY 14"}));
   // Find: the list cannot answer; the asked name is selected again.
   Quiz.ModeClick(1);
   Room->Commands.clear();
@@ -287,7 +290,7 @@ TEST_F(QuizController, ListClicksPerState) {
   EXPECT_EQ(View.Selected, asked);
   EXPECT_EQ(Quiz.Turn, 0);
   EXPECT_TRUE(Room->Commands.empty());
-  // Identify: a selection cleared by the program is no answer.
+  // Identify: a selection taken away is no answer.
   Quiz.ModeClick(2);
   View.UserPicks(Quiz, -1);
   EXPECT_EQ(Quiz.Turn, 0);
