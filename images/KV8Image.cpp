@@ -42,6 +42,10 @@ uint32_t RowsFor(uint32_t stride, uint32_t height, uint32_t& count) {
     ++n;
     r = rowsOf(n);
   }
+  // The truncating share can leave n segments of r lines short of the height (a few heights
+  // above 65136 lines). The count is then the whole picture over r-line segments, so that every
+  // segment but the last holds r lines and line s always lies in segment s div r.
+  if (r != 0 && static_cast<uint64_t>(n) * r < height) n = (height + r - 1) / r;
   count = n;
   return r;
 }

@@ -22,6 +22,8 @@ TEST(KV8Geometry, SegmentationOfKnownSizes) {
       {640, 480, 5, 96, 96},     {1600, 1200, 30, 40, 40}, {100, 100, 1, 100, 100},
       {560, 674, 6, 113, 109},   {65280, 3, 3, 1, 1},      {1, 1, 1, 1, 1},
       {400, 300, 2, 150, 150},
+      // Shares rounded down leave lines over: one more, shorter segment takes them.
+      {4, 65281, 6, 13056, 1},   {8, 65350, 10, 7261, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
@@ -32,19 +34,35 @@ TEST(KV8Geometry, SegmentationOfKnownSizes) {
   }
 }
 
+// Every segment but the last holds the rows of segment 0 (surfaces find line s in segment
+// s div rows), the last holds the rest, and the count is the picture over segment 0's bytes.
+void ExpectSegmentsCover(uint32_t w, uint32_t h) {
+  const auto W = static_cast<uint16_t>(w), H = static_cast<uint16_t>(h);
+  const uint32_t n = TKV8Image::SegmentCountFor(W, H);
+  const uint32_t rows0 = TKV8Image::SegmentRows(W, H, 0);
+  const uint32_t bytes0 = TKV8Image::SegmentBytes(W, H, 0);
+  ASSERT_GT(bytes0, 0u) << w << "x" << h;
+  ASSERT_EQ(n, (TKV8Image::LineStride(W) * h + bytes0 - 1) / bytes0) << w << "x" << h;
+  uint32_t lines = 0;
+  for (uint32_t k = 0; k < n; ++k) {
+    const uint32_t rows = TKV8Image::SegmentRows(W, H, k);
+    ASSERT_LE(TKV8Image::SegmentBytes(W, H, k), kMaxSegmentBytes) << w << "x" << h;
+    ASSERT_GT(rows, 0u) << w << "x" << h << " segment " << k;
+    if (k + 1 < n)
+      ASSERT_EQ(rows, rows0) << w << "x" << h << " segment " << k;
+    else
+      ASSERT_LE(rows, rows0) << w << "x" << h << " last segment";
+    lines += rows;
+  }
+  ASSERT_EQ(lines, h) << w << "x" << h;
+}
+
 TEST(KV8Geometry, SegmentsCoverThePictureWithinTheLimit) {
   for (uint32_t w = 1; w <= 65280; w = w * 3 + 7)
-    for (uint32_t h = 1; h <= 20000; h = h * 5 + 3) {
-      const auto W = static_cast<uint16_t>(w), H = static_cast<uint16_t>(h);
-      const uint32_t n = TKV8Image::SegmentCountFor(W, H);
-      uint32_t lines = 0;
-      for (uint32_t k = 0; k < n; ++k) {
-        ASSERT_LE(TKV8Image::SegmentBytes(W, H, k), kMaxSegmentBytes) << w << "x" << h;
-        ASSERT_GT(TKV8Image::SegmentRows(W, H, k), 0) << w << "x" << h << " segment " << k;
-        lines += TKV8Image::SegmentRows(W, H, k);
-      }
-      ASSERT_EQ(lines, h) << w << "x" << h;
-    }
+    for (uint32_t h = 1; h <= 20000; h = h * 5 + 3) ExpectSegmentsCover(w, h);
+  // The tallest pictures, where a share rounded down can leave lines over.
+  for (uint32_t w = 1; w <= 12; ++w)
+    for (uint32_t h = 65000; h <= 65535; ++h) ExpectSegmentsCover(w, h);
 }
 
 TEST(KV8Geometry, ZeroAndOverwideSizesHaveNoSegments) {

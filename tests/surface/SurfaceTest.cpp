@@ -83,6 +83,13 @@ TEST(Surface, AddressingAcrossSegments) {
   EXPECT_EQ(s.StartLine(17, 0), p.Image.Segments[4]->Lock() + 95 * 640 + 17);
   EXPECT_EQ(s.StartLine(17, 479), p.Image.Segments[0]->Lock() + 17);
   EXPECT_EQ(s.StartLine(639, 479), p.Image.Segments[0]->Lock() + 639);
+
+  // A tall picture whose last segment is a single line: the top line lies there.
+  TPicture tall(4, 65281);
+  ASSERT_EQ(tall.Surface->SegmentCount, 6);
+  EXPECT_EQ(tall.Surface->StartLine(2, 0), tall.Image.Segments[5]->Lock() + 2);
+  EXPECT_EQ(tall.Surface->StartLine(2, 1), tall.Image.Segments[4]->Lock() + 13055 * 4 + 2);
+  EXPECT_EQ(tall.Surface->SegmentRect(5), (Rect{0, 0, 4, 1}));
 }
 
 TEST(Surface, LineAccessFailures) {
