@@ -478,7 +478,8 @@ void TKV8Image::ReloadSegment(uint16_t k) {
   TKV8ImageSegment& seg = *Segments[k];
   Stream->Seek(StreamPos + start);
   seg.Allocate(end - start, TBlockAttributes::Movable);
-  const size_t got = Stream->Read(seg.Handle->Bytes.data(), end - start);
+  // A segment may store nothing; an empty block has no address to read into.
+  const size_t got = end > start ? Stream->Read(seg.Handle->Bytes.data(), end - start) : 0;
   if (got != end - start) {
     seg.FreeBuffer();
     throw KV8Exception("ReloadSegment: library file ends early");

@@ -259,6 +259,7 @@ TEST(KV8Library, DamagedEntriesAreRefused) {
     const char* Name;
     TRawEntry Entry;
     bool AtOpen;  // refused while indexing
+    const char* Failure = "Invalid KV8 image header";
   };
   auto mod = [&](auto f) {
     TRawEntry e = good;
@@ -278,12 +279,17 @@ TEST(KV8Library, DamagedEntriesAreRefused) {
       {"segment shorter than its header", mod([](TRawEntry& e) { e.EndTable = {23}; e.Length = 23; }), false},
       {"plain segment shorter than its lines", mod([](TRawEntry& e) { e.Storage = 2; }), false},
       {"uncompressed segment shorter than its lines", mod([](TRawEntry& e) { e.Segments[0].Flags = 0; }), false},
-      {"decoder failure", mod([](TRawEntry& e) { e.Segments[0].Stored = {7}; }), false},
+      {"decoder failure", mod([](TRawEntry& e) { e.Segments[0].Stored = {7}; }), false, "Decode: invalid line code"},
+      {"segment storing nothing", mod([](TRawEntry& e) { e.Segments[0].Stored = {}; }), false,
+       "Decode: source buffer overflow"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TKV8Library lib;
-    const std::vector<uint8_t> bytes = LibraryBytes({c.Entry.Bytes()});
+    // A good entry follows, so that the damaged one lies inside the file, not at its end.
+    TRawEntry after = good;
+    after.Name = "after";
+    const std::vector<uint8_t> bytes = LibraryBytes({c.Entry.Bytes(), after.Bytes()});
     if (c.AtOpen) {
       EXPECT_EQ(FailureOf([&] { OpenBytes(lib, bytes); }), "Invalid KV8 image header");
       ExpectClosed(lib);
@@ -291,7 +297,7 @@ TEST(KV8Library, DamagedEntriesAreRefused) {
     }
     OpenBytes(lib, bytes);
     const std::string failure = FailureOf([&] { lib.LoadImage("pic"); });
-    EXPECT_EQ(failure, std::string(c.Name) == "decoder failure" ? "Decode: invalid line code" : "Invalid KV8 image header");
+    EXPECT_EQ(failure, c.Failure);
     EXPECT_TRUE(lib.Images.IsEmpty());
     EXPECT_TRUE(lib.IsOpen());
   }
