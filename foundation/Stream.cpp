@@ -17,7 +17,7 @@ std::string FileProblem(const std::string& what, const std::string& fileName) {
 }  // namespace
 
 size_t TMemoryStream::Read(void* buffer, size_t count) {
-  if (Pos >= Size()) return 0;
+  if (Pos >= Size() || count == 0) return 0;  // an empty read may come with no buffer at all
   const size_t n = std::min(count, static_cast<size_t>(Size() - Pos));
   std::memcpy(buffer, Bytes.data() + Pos, n);
   Pos += static_cast<int64_t>(n);
