@@ -36,12 +36,6 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, con
   return label;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  widget->setPalette(palette);
-}
-
 }  // namespace
 
 const std::array<QColor, 6>& TDlgAbout::HomeOfColours() {
@@ -57,13 +51,8 @@ TDlgAbout::TDlgAbout(QWidget* parent)
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(427, 279);
   setFont(ArialFont(12));
-  {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
-  }
+  SetBackground(this, QApplication::palette().color(QPalette::Button));
+  SetTextColour(this, Qt::black);
   setMouseTracking(true);
 
   Bevel1 = new TBevel(this);

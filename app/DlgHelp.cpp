@@ -19,11 +19,8 @@ TDlgHelp::TDlgHelp(TDlgAbout* about, QWidget* parent)
   setWindowTitle(QStringLiteral("Instructions"));
   setFixedSize(422, 363);
   setFont(ArialFont(12));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  SetBackground(this, QApplication::palette().color(QPalette::Button));
+  SetTextColour(this, Qt::black);
 
   Bevel1 = new TBevel(this);
   Bevel1->setGeometry(8, 9, 405, 313);

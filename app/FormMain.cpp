@@ -1,4 +1,5 @@
 #include "app/FormMain.h"
+#include "app/Widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,21 +55,6 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height) {
   label->setMargin(0);
   label->setIndent(0);
   return label;
-}
-
-void SetBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::Text, colour);
-  palette.setColor(QPalette::ButtonText, colour);
-  widget->setPalette(palette);
 }
 
 }  // namespace

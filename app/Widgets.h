@@ -31,4 +31,9 @@ class TBevel final : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// Fills the widget's background with the colour.
+void SetBackground(QWidget* widget, const QColor& colour);
+// Sets the colour of the widget's texts (labels, edits and buttons).
+void SetTextColour(QWidget* widget, const QColor& colour);
+
 }  // namespace orv

@@ -7,28 +7,19 @@
 #include <vector>
 
 #include "foundation/Exceptions.h"
+#include "tools/ToolErrors.h"
 #include "foundation/ObfText.h"
 #include "foundation/Stream.h"
 #include "tools/ToolFilters.h"
 
 namespace {
 
-int Fail(const std::string& file, const std::string& problem) {
-  std::cerr << "ovtpack: " << file << ": " << problem << "\n";
-  return 1;
-}
+int Fail(const std::string& file, const std::string& problem) { return orv::ToolFail("ovtpack", file, problem); }
 
 int Usage() {
   std::cerr << "usage: ovtpack pack [--script] IN.txt OUT.dat\n"
                "       ovtpack dump IN.dat\n";
   return 2;
-}
-
-// The file error texts already name the file; keep only the problem after it.
-std::string ProblemOf(const std::exception& e) {
-  const std::string text = e.what();
-  const size_t colon = text.rfind("\": ");
-  return colon == std::string::npos ? text : text.substr(colon + 3);
 }
 
 }  // namespace
@@ -50,12 +41,12 @@ int main(int argc, char** argv) {
     try {
       plain = orv::ReadWholeFile(args[0]);
     } catch (const std::exception& e) {
-      return Fail(args[0], ProblemOf(e));
+      return Fail(args[0], orv::ProblemOf(e));
     }
     try {
       orv::WriteWholeFile(args[1], orv::MakeObfBytes(plain, script ? orv::ScriptLineFilter() : nullptr));
     } catch (const std::exception& e) {
-      return Fail(args[1], ProblemOf(e));
+      return Fail(args[1], orv::ProblemOf(e));
     }
     return 0;
   }
@@ -71,7 +62,7 @@ int main(int argc, char** argv) {
         std::cout << line << "\n";
       }
     } catch (const std::exception& e) {
-      return Fail(args[0], ProblemOf(e));
+      return Fail(args[0], orv::ProblemOf(e));
     }
     return 0;
   }

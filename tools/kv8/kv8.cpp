@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/Exceptions.h"
+#include "tools/ToolErrors.h"
 #include "foundation/Stream.h"
 #include "foundation/Text.h"
 #include "images/KV8Image.h"
@@ -20,26 +21,13 @@
 
 namespace {
 
-int Fail(const std::string& file, const std::string& problem) {
-  std::cerr << "kv8: " << file << ": " << problem << "\n";
-  return 1;
-}
+int Fail(const std::string& file, const std::string& problem) { return orv::ToolFail("kv8", file, problem); }
 
 int Usage() {
   std::cerr << "usage: kv8 list LIBRARY\n"
                "       kv8 export LIBRARY NAME OUT.png\n"
                "       kv8 pack OUT.kv8 NAME=PICTURE.png[:T] ...\n";
   return 2;
-}
-
-// File error texts name the file themselves; keep only the problem after it.
-std::string ProblemOf(const std::exception& e) {
-  const std::string text = e.what();
-  if (dynamic_cast<const orv::FileException*>(&e)) {
-    const size_t colon = text.rfind("\": ");
-    if (colon != std::string::npos) return text.substr(colon + 3);
-  }
-  return text;
 }
 
 int List(const std::string& path) {
@@ -60,7 +48,7 @@ int List(const std::string& path) {
       pos += size;
     }
   } catch (const std::exception& e) {
-    return Fail(path, ProblemOf(e));
+    return Fail(path, orv::ProblemOf(e));
   }
   return 0;
 }
@@ -82,13 +70,13 @@ int Export(const std::string& path, const std::string& name, const std::string& 
       }
       library.ReleaseImage(node);
     } catch (const std::exception& e) {
-      return Fail(path, ProblemOf(e));
+      return Fail(path, orv::ProblemOf(e));
     }
   }
   try {
     orv::WriteIndexedPng(out, png);
   } catch (const std::exception& e) {
-    return Fail(out, ProblemOf(e));
+    return Fail(out, orv::ProblemOf(e));
   }
   return 0;
 }
@@ -129,13 +117,13 @@ int Pack(const std::string& out, const std::vector<std::string>& specs) {
     try {
       entries.push_back(orv::MakeKV8Entry(entry));
     } catch (const std::exception& e) {
-      return Fail(file, ProblemOf(e));
+      return Fail(file, orv::ProblemOf(e));
     }
   }
   try {
     orv::WriteWholeFile(out, orv::MakeKV8LibraryFromEntries(palette, entries));
   } catch (const std::exception& e) {
-    return Fail(out, ProblemOf(e));
+    return Fail(out, orv::ProblemOf(e));
   }
   return 0;
 }
