@@ -119,10 +119,10 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
       out += c;
       continue;
     }
-    const char spec = format[++i];
-    if (spec == '%') {
+    const char kind = format[++i];
+    if (kind == '%') {
       out += '%';
-    } else if (spec == 's' || spec == 'd') {
+    } else if (kind == 's' || kind == 'd') {
       if (next < args.size()) {
         const FormatArg& a = args[next];
         if (const auto* s = std::get_if<std::string>(&a))
@@ -133,7 +133,7 @@ std::string FormatText(std::string_view format, const std::vector<FormatArg>& ar
       ++next;
     } else {
       out += '%';
-      out += spec;
+      out += kind;
     }
   }
   return out;

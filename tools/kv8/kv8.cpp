@@ -81,23 +81,23 @@ int Export(const std::string& path, const std::string& name, const std::string& 
   return 0;
 }
 
-int Pack(const std::string& out, const std::vector<std::string>& specs) {
+int Pack(const std::string& out, const std::vector<std::string>& pictures) {
   orv::TKV8ColourTable palette{};
   std::vector<std::vector<uint8_t>> entries;
-  for (size_t i = 0; i < specs.size(); ++i) {
-    const std::string& spec = specs[i];
-    const size_t eq = spec.find('=');
-    if (eq == std::string::npos || eq == 0) return Fail(spec, "expected NAME=PICTURE.png[:T]");
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const std::string& arg = pictures[i];
+    const size_t eq = arg.find('=');
+    if (eq == std::string::npos || eq == 0) return Fail(arg, "expected NAME=PICTURE.png[:T]");
     orv::TKV8LibraryEntry entry;
-    entry.Name = spec.substr(0, eq);
-    std::string file = spec.substr(eq + 1);
-    if (entry.Name.size() > 8) return Fail(spec, "name longer than 8 characters");
+    entry.Name = arg.substr(0, eq);
+    std::string file = arg.substr(eq + 1);
+    if (entry.Name.size() > 8) return Fail(arg, "name longer than 8 characters");
     const size_t colon = file.rfind(':');
     if (colon != std::string::npos) {
       int32_t t = 0;
       const std::string suffix = file.substr(colon + 1);
       if (!orv::TryStrToInt(suffix, t) || t < 0 || t > 255)
-        return Fail(spec, "transparent index must be 0 to 255");
+        return Fail(arg, "transparent index must be 0 to 255");
       entry.TransparentIndex = t;
       file.resize(colon);
     }
