@@ -14,6 +14,16 @@ using test::TWorldHarness;
 
 const std::string kScriptError = "Script Error:\r\n\r\n";
 
+// The kind of a box by its class; the most derived classes are tested first.
+std::string BoxKind(THitBox* box) {
+  return dynamic_cast<TControlBox*>(box)      ? "control"
+         : dynamic_cast<TRoomScriptBox*>(box) ? "script"
+         : dynamic_cast<TAccessBox*>(box)     ? "access"
+         : dynamic_cast<TGoBox*>(box)         ? "go"
+         : dynamic_cast<TReturnBox*>(box)     ? "return"
+                                              : "plain";
+}
+
 TEST(RoomScript, CursorKeywords) {
   const struct {
     const char* Word;
@@ -262,12 +272,7 @@ TEST(RoomScript, BoxLinesMakeEachKindAtTheFront) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetID(), c.ID) << c.Line;
     EXPECT_EQ(box->Cursor, c.Cursor) << c.Line;
-    const std::string kind = dynamic_cast<TControlBox*>(box)      ? "control"
-                             : dynamic_cast<TRoomScriptBox*>(box) ? "script"
-                             : dynamic_cast<TAccessBox*>(box)     ? "access"
-                             : dynamic_cast<TGoBox*>(box)         ? "go"
-                             : dynamic_cast<TReturnBox*>(box)     ? "return"
-                                                                  : "plain";
+    const std::string kind = BoxKind(box);
     EXPECT_EQ(kind, c.Kind) << c.Line;
     std::string action;
     if (auto* go = dynamic_cast<TGoBox*>(box)) action = go->GetTarget();
@@ -311,12 +316,7 @@ TEST(RoomScript, HitBoxLinesMakeBoxesOfTheNamedType) {
   for (const auto& c : kCases) {
     ParseScriptLine(c.Line, &room);
     auto* box = static_cast<THitBox*>(room.HitBoxes.First);
-    const std::string kind = dynamic_cast<TControlBox*>(box)      ? "control"
-                             : dynamic_cast<TRoomScriptBox*>(box) ? "script"
-                             : dynamic_cast<TAccessBox*>(box)     ? "access"
-                             : dynamic_cast<TGoBox*>(box)         ? "go"
-                             : dynamic_cast<TReturnBox*>(box)     ? "return"
-                                                                  : "plain";
+    const std::string kind = BoxKind(box);
     EXPECT_EQ(kind, c.Kind) << c.Line;
     EXPECT_EQ(box->Cursor, c.Cursor) << c.Line;
     EXPECT_EQ(box->Bounds, (Rect{1, 2, 4, 6})) << c.Line;
