@@ -32,6 +32,12 @@ extern const Rect NationSpriteRect[NationCount];
 // The colour index of each nation's shape (also its highlight colour on the map).
 extern const std::uint8_t NationColour[NationCount];
 
+// Two palette entries the map maker keeps for showing a finished round on the map: a blue for
+// the countries answered right and an orange for those answered wrong (a pair that colour-blind
+// learners can tell apart).
+constexpr std::uint8_t RoundRightColour = 244;
+constexpr std::uint8_t RoundWrongColour = 245;
+
 // Top-left of each label on the map (map pixels).
 extern const Point LabelPos[LabelCount];
 // Each label's rectangle on the "names" sheet (empty for labels 9 and 13).
