@@ -160,8 +160,8 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 }
 
 // Devices, pipes and sockets are written as they are: there is no file to replace.
-void WriteInPlace(const std::string& fileName, const std::string& path, const std::vector<uint8_t>& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+void WriteInPlace(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+  const int fd = ::open(fileName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) throw FileException(FileProblem("Cannot open file", fileName));
   const bool written = WriteAll(fd, bytes);
   const int problem = errno;
@@ -186,15 +186,16 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& bytes) {
-  const std::string path = LinkTarget(fileName);
-  if (path.empty()) throw FileException(FileProblem("Cannot create file", fileName));
+  // The system follows every link, those of /proc/self/fd (as /dev/stdout) that name a pipe too.
   struct stat existing;
-  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  const bool exists = ::stat(fileName.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) {
     errno = EISDIR;
     throw FileException(FileProblem("Cannot create file", fileName));
   }
-  if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(fileName, path, bytes);
+  if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(fileName, bytes);
+  const std::string path = LinkTarget(fileName);
+  if (path.empty()) throw FileException(FileProblem("Cannot create file", fileName));
 
   // A regular file is replaced whole: a unique temporary file beside it, then a rename.
   std::string temp = path + ".tmpXXXXXX";

@@ -133,6 +133,14 @@ TEST_F(WriteWholeFileTest, WritesPipesAndDevicesInPlace) {
   EXPECT_EQ(std::string(got, n > 0 ? static_cast<size_t>(n) : 0), "through the pipe");
   EXPECT_TRUE(S_ISFIFO(ModeOf(Path("fifo"))));
 
+  // A pipe reached through the links of /proc, as /dev/stdout is.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  WriteWholeFile("/proc/self/fd/" + std::to_string(ends[1]), Bytes("through /proc"));
+  ::close(ends[1]);
+  EXPECT_EQ(Text(ReadWholeFile("/proc/self/fd/" + std::to_string(ends[0]))), "through /proc");
+  ::close(ends[0]);
+
   // A null device of our own where we may make one (as root); the system's otherwise, which an
   // unprivileged writer could not have replaced anyway.
   std::string device = Path("null");
