@@ -241,6 +241,18 @@ TEST_F(Kv8Tool, ErrorsAreOneLineNamingTheFileAndTheRealProblem) {
   TIndexedPng halfClear = Picture(0, 2, 2);
   halfClear.Alpha = {255, 128};
   const std::string two = Png("two", twoClear), half = Png("half", halfClear);
+  // A pixel of an entry the palette does not have (PNG readers let it through).
+  std::vector<uint8_t> past = RawPng(3, 2, 4, true);
+  const size_t idat = std::string(past.begin(), past.end()).find("IDAT");
+  const std::vector<uint8_t> rows = {0, 1, 2, 3, 0, 3, 9, 0};
+  uLongf size = compressBound(static_cast<uLong>(rows.size()));
+  std::vector<uint8_t> packed(size);
+  compress(packed.data(), &size, rows.data(), static_cast<uLong>(rows.size()));
+  packed.resize(size);
+  past.resize(idat - 4);
+  AddChunk(past, "IDAT", packed);
+  AddChunk(past, "IEND", {});
+  WriteWholeFile(Path("past.png"), past);
   fs::create_directories(Dir / "folder");
 
   const struct {
@@ -274,6 +286,8 @@ TEST_F(Kv8Tool, ErrorsAreOneLineNamingTheFileAndTheRealProblem) {
       {{"pack", Path("o.kv8"), "a=" + Path("cut.png")}, "kv8: " + Path("cut.png") + ": the file ends early\n"},
       {{"pack", Path("o.kv8"), "a=" + two},
        "kv8: " + two + ": palette entries 1 and 3 are both transparent; a KV8 picture has one transparent colour\n"},
+      {{"pack", Path("o.kv8"), "a=" + Path("past.png")},
+       "kv8: " + Path("past.png") + ": palette entry 9 is used but the palette has only 4 colours\n"},
       {{"pack", Path("o.kv8"), "a=" + half},
        "kv8: " + half + ": palette entry 1 is partly transparent; a KV8 picture has one fully transparent colour\n"},
   };

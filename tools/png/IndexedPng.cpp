@@ -188,6 +188,12 @@ TIndexedPng DecodeIndexedPng(const uint8_t* data, size_t size, const std::string
   TPngErrorState state;
   std::string problem;
   if (!DecodePng(source, out, rows, state, problem)) throw PngException(name, problem);
+  // libpng lets a pixel name an entry past the palette; its colour would be anyone's guess.
+  uint8_t highest = 0;
+  for (const uint8_t index : out.Pixels) highest = index > highest ? index : highest;
+  if (highest >= out.Palette.size())
+    throw PngException(name, "palette entry " + std::to_string(highest) + " is used but the palette has only " +
+                                 std::to_string(out.Palette.size()) + " colours");
   return out;
 }
 

@@ -48,7 +48,7 @@ using TPngSizeCheck = std::function<std::string(uint32_t width, uint32_t height)
 
 // Reads a palette-indexed PNG of bit depth 1, 2, 4 or 8 (smaller depths are widened to one
 // index a byte) from a file (pipes too) or from bytes; name is the file named in failures.
-// Anything else, or a damaged file, fails with PngException. Pictures wider or taller than
+// Anything else, a damaged file, or pixels of entries past the palette, fail with PngException. Pictures wider or taller than
 // 65535 pixels, or of more than 2^28 pixels, are refused, and so is what sizeCheck refuses.
 TIndexedPng ReadIndexedPng(const std::string& fileName, const TPngSizeCheck& sizeCheck = nullptr);
 TIndexedPng DecodeIndexedPng(const uint8_t* data, size_t size, const std::string& name,
