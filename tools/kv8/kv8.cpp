@@ -151,11 +151,6 @@ TPackPicture ParsePackPicture(const std::string& arg) {
   return p;
 }
 
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The one fully transparent colour of a PNG, -1 when it has none.
 int TransparentOf(const orv::TIndexedPng& png, const std::string& file) {
   int clear = -1;
@@ -198,7 +193,7 @@ int Pack(const std::string& out, const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     TPackPicture picture = ParsePackPicture(arg);
     for (const TPackPicture& earlier : pictures)
-      if (Lowered(earlier.Name) == Lowered(picture.Name))
+      if (orv::LowerCaseAscii(earlier.Name) == orv::LowerCaseAscii(picture.Name))  // as the library finds them
         throw ToolError(arg, "the name \"" + picture.Name + "\" is taken by " + earlier.Arg +
                                  " (names are compared without case)");
     files.push_back(picture.File);
