@@ -51,15 +51,7 @@ std::vector<uint8_t> MakeObfBytes(const std::vector<uint8_t>& plain, const TLine
   try {
     for (;;) {
       ReadStreamLine(source, line);
-      bool accept;
-      if (filter) {
-        accept = filter(line);
-      } else {
-        line = Trim(line);
-        accept = !line.empty();
-      }
-      if (!accept) continue;
-      if (line.size() > kMaxRecordLength) line.resize(kMaxRecordLength);
+      if (!RecordLine(line, filter)) continue;
       out.push_back(static_cast<uint8_t>(line.size()));
       out.insert(out.end(), line.begin(), line.end());
     }
@@ -70,6 +62,18 @@ std::vector<uint8_t> MakeObfBytes(const std::vector<uint8_t>& plain, const TLine
   out.resize(out.size() + static_cast<size_t>(PaddingFor(static_cast<int64_t>(out.size()))), 0);
   ScrambleBytes(out);
   return out;
+}
+
+bool FilterLine(std::string& line, const TLineFilter& filter) {
+  if (filter) return filter(line);
+  line = Trim(line);
+  return !line.empty();
+}
+
+bool RecordLine(std::string& line, const TLineFilter& filter) {
+  if (!FilterLine(line, filter)) return false;
+  if (line.size() > kMaxRecordLength) line.resize(kMaxRecordLength);
+  return true;
 }
 
 TObfText::TObfText(const std::string& fileName) {

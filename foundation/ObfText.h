@@ -40,9 +40,13 @@ void UnscrambleBytes(std::vector<uint8_t>& bytes);
 using TLineFilter = std::function<bool(std::string& line)>;
 
 // Builds the whole scrambled file image from plain text bytes (read as ReadStreamLine reads
-// them). Without a filter, lines are trimmed and kept when not empty. Lines longer than 254
-// bytes are cut to 254.
+// them), each line made a record by RecordLine.
 std::vector<uint8_t> MakeObfBytes(const std::vector<uint8_t>& plain, const TLineFilter& filter);
+// Whether a line as read is written, and as what: the filter decides and may change it; without
+// one the line is trimmed and kept when not empty.
+bool FilterLine(std::string& line, const TLineFilter& filter);
+// FilterLine, then a line longer than 254 bytes is cut to 254.
+bool RecordLine(std::string& line, const TLineFilter& filter);
 
 class TObfText {
  public:

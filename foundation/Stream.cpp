@@ -1,7 +1,12 @@
 #include "foundation/Stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -68,29 +73,158 @@ bool FileExists(const std::string& fileName) {
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName) {
-  TFileStream in(fileName);
-  std::vector<uint8_t> bytes(static_cast<size_t>(in.Size()));
-  if (in.Read(bytes.data(), bytes.size()) != bytes.size())
+  std::error_code ec;
+  if (std::filesystem::is_directory(fileName, ec)) {
+    errno = EISDIR;
+    throw FileException(FileProblem("Cannot open file", fileName));
+  }
+  // Read to the end rather than by the size, so that pipes and devices read too.
+  std::FILE* file = std::fopen(fileName.c_str(), "rb");
+  if (!file) throw FileException(FileProblem("Cannot open file", fileName));
+  std::vector<uint8_t> bytes;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    const long size = std::ftell(file);
+    if (size > 0) bytes.reserve(static_cast<size_t>(size));
+    std::rewind(file);
+  }
+  clearerr(file);
+  uint8_t buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  const bool failed = std::ferror(file) != 0;
+  const int saved = errno;
+  std::fclose(file);
+  if (failed) {
+    errno = saved;
     throw FileException(FileProblem("Cannot read file", fileName));
+  }
   return bytes;
 }
 
-void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& bytes) {
-  const std::string temp = fileName + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) throw FileException(FileProblem("Cannot create file", fileName));
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !closed) {
-    std::remove(temp.c_str());
+namespace {
+
+constexpr int kMaxLinkHops = 40;
+
+// The path a write to fileName lands on: symbolic links followed to the file they name, which
+// need not exist yet.
+std::string LinkTarget(const std::string& fileName) {
+  std::string path = fileName;
+  for (int hops = 0;; ++hops) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (hops == kMaxLinkHops) {
+      errno = ELOOP;
+      return {};
+    }
+    std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0) return {};
+    target.resize(static_cast<size_t>(length));
+    if (target.empty() || target[0] != '/') {
+      const size_t slash = path.rfind('/');
+      target = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + target;
+    }
+    path = std::move(target);
+  }
+}
+
+// The mode a newly created file gets: everyone may read and write, less the umask.
+mode_t NewFileMode() {
+  // /proc gives the umask without changing it (changing it races with other threads).
+  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return 0666 & ~static_cast<mode_t>(mask);
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Devices, pipes and sockets are written as they are: there is no file to replace.
+void WriteInPlace(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+  const int fd = ::open(fileName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) throw FileException(FileProblem("Cannot open file", fileName));
+  const bool written = WriteAll(fd, bytes);
+  const int problem = errno;
+  if (!written) {
+    ::close(fd);
+    errno = problem;
     throw FileException(FileProblem("Cannot write file", fileName));
   }
-  if (std::rename(temp.c_str(), fileName.c_str()) != 0) {
-    const int saved = errno;
-    std::remove(temp.c_str());
-    errno = saved;
+  if (::close(fd) != 0) throw FileException(FileProblem("Cannot write file", fileName));
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no failure of the write.
+void SyncFolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+  // The system follows every link, those of /proc/self/fd (as /dev/stdout) that name a pipe too.
+  struct stat existing;
+  const bool exists = ::stat(fileName.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) {
+    errno = EISDIR;
     throw FileException(FileProblem("Cannot create file", fileName));
   }
+  if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(fileName, bytes);
+  const std::string path = LinkTarget(fileName);
+  if (path.empty()) throw FileException(FileProblem("Cannot create file", fileName));
+
+  // A regular file is replaced whole: a unique temporary file beside it, then a rename.
+  std::string temp = path + ".tmpXXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) throw FileException(FileProblem("Cannot create file", fileName));
+  bool ok;
+  if (exists) {
+    // The owner is kept where the system lets us (it does not for others' files); the mode always.
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) errno = 0;
+    ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+  } else {
+    ok = ::fchmod(fd, NewFileMode()) == 0;
+  }
+  ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int problem = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    problem = errno;
+  }
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    problem = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    errno = problem;
+    throw FileException(FileProblem("Cannot write file", fileName));
+  }
+  SyncFolderOf(path);
 }
 
 }  // namespace orv

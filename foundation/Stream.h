@@ -64,8 +64,13 @@ class TFileStream : public TStream {
 
 bool FileExists(const std::string& fileName);
 // Whole-file helpers; both throw FileException naming the file and the problem.
+// Reads to the end, so pipes and devices read as well as files.
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName);
-// Writes through a temporary file and a rename, so a failure never leaves a half-written file.
+// The one way anything is written. A regular file (or a new one) is replaced whole: the bytes
+// go to a unique temporary file in the same folder, are synced, and the temporary file is
+// renamed over the old one, which keeps its mode (and owner where allowed); a failure leaves
+// the old file as it was and no temporary file behind. A symbolic link is followed and its
+// target written; a device, pipe or socket is written in place.
 void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& bytes);
 
 }  // namespace orv

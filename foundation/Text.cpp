@@ -52,12 +52,14 @@ void ReadStreamLine(TStream& stream, std::string& text) {
   for (;;) {
     if (!stream.ReadByte(byte)) throw AbortException();
     if (byte == 10) break;
-    if (byte == 9) byte = 32;
-    if ((byte >= 32 && byte <= 126) || byte >= 160) {
-      if (kept < 255) buffer[kept++] = static_cast<char>(byte);
-    }
+    if (KeepLineByte(byte) && kept < 255) buffer[kept++] = static_cast<char>(byte);
   }
   text.assign(buffer, kept);
+}
+
+bool KeepLineByte(uint8_t& byte) {
+  if (byte == 9) byte = 32;
+  return (byte >= 32 && byte <= 126) || byte >= 160;
 }
 
 bool TryStrToInt(std::string_view text, int32_t& value) {

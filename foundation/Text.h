@@ -33,6 +33,8 @@ void ExtractRect(std::string& text, Rect& rect);
 // kept, every other byte is dropped. Keeps at most 255 bytes (the rest of a longer line is
 // dropped). At the end of the stream throws AbortException and the partial line is lost.
 void ReadStreamLine(TStream& stream, std::string& text);
+// Whether ReadStreamLine keeps a byte of a line (not the line feed), and as what.
+bool KeepLineByte(uint8_t& byte);
 
 // Optional sign, then decimal digits, or hexadecimal digits after $, x, X, 0x or 0X. Anything
 // else, an empty text or a value outside the 32-bit range fails.

@@ -451,18 +451,14 @@ std::vector<LabelTarget> SmallCountryPlaces(const ProjectedMap& pm, const std::s
 // ---------------------------------------------------------------------------------------------
 // Pictures to look at while working on the map.
 
-void WriteDebug(const std::string& dir, const std::string& name, const Raster& r, const std::array<Rgb, 256>& pal,
-                std::ostream& log) {
+// A picture that cannot be written fails the whole run (PngException naming it).
+void WriteDebug(const std::string& dir, const std::string& name, const Raster& r, const std::array<Rgb, 256>& pal) {
   TIndexedPng png;
   png.Width = static_cast<uint32_t>(r.Width);
   png.Height = static_cast<uint32_t>(r.Height);
   for (const Rgb& c : pal) png.Palette.push_back(TPngColour{c.R, c.G, c.B});
   png.Pixels = r.Pixels;
-  try {
-    WriteIndexedPng(dir + "/" + name + ".png", png);
-  } catch (const PngException& e) {
-    log << "debug picture " << e.File << ": " << e.what() << "\n";
-  }
+  WriteIndexedPng(dir + "/" + name + ".png", png);
 }
 
 // Draws a part of a sheet over the map as the map room does: every pixel but the sheet's
@@ -476,10 +472,10 @@ void Overlay(Raster& map, const Raster& sheet, const Rect& part, Point at) {
     }
 }
 
-void WriteDebugPictures(const std::string& dir, const MapPictures& out, std::ostream& log) {
-  WriteDebug(dir, "map", out.Map, out.Palette, log);
-  WriteDebug(dir, "nations", out.Nations, out.Palette, log);
-  WriteDebug(dir, "names", out.Names, out.Palette, log);
+void WriteDebugPictures(const std::string& dir, const MapPictures& out) {
+  WriteDebug(dir, "map", out.Map, out.Palette);
+  WriteDebug(dir, "nations", out.Nations, out.Palette);
+  WriteDebug(dir, "names", out.Names, out.Palette);
   // The map with every nation's rectangle outlined.
   Raster boxes = out.Map;
   for (int n = 0; n < NationCount; ++n) {
@@ -491,14 +487,14 @@ void WriteDebugPictures(const std::string& dir, const MapPictures& out, std::ost
       for (int x : {r.Left - 1, r.Right})
         if (boxes.Inside(x, y)) boxes.At(x, y) = 0;
   }
-  WriteDebug(dir, "boxes", boxes, out.Palette, log);
+  WriteDebug(dir, "boxes", boxes, out.Palette);
   // The map with its labels, and again with every third nation highlighted.
   Raster labelled = out.Map;
   for (int k = 0; k < LabelCount; ++k) Overlay(labelled, out.Names, LabelRect[k], LabelPos[k]);
-  WriteDebug(dir, "labelled", labelled, out.Palette, log);
+  WriteDebug(dir, "labelled", labelled, out.Palette);
   for (int n = 0; n < NationCount; n += 3) Overlay(labelled, out.Nations, NationSpriteRect[n], NationMapPos[n]);
   for (int k = 0; k < LabelCount; ++k) Overlay(labelled, out.Names, LabelRect[k], LabelPos[k]);
-  WriteDebug(dir, "highlighted", labelled, out.Palette, log);
+  WriteDebug(dir, "highlighted", labelled, out.Palette);
 }
 
 }  // namespace
@@ -529,7 +525,7 @@ MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ost
     if (lines.Pixels[i] != kNoLine) out.Owner.Pixels[i] = kSeaOwner;
   out.Names = MakeNameSheet(out.Map, out.Owner, SmallCountryPlaces(pm, topoFile), log);
 
-  if (!debugDir.empty()) WriteDebugPictures(debugDir, out, log);
+  if (!debugDir.empty()) WriteDebugPictures(debugDir, out);
   return out;
 }
 

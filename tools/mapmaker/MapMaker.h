@@ -36,7 +36,8 @@ struct MapPictures {
 };
 
 // Builds the pictures; progress and fit statistics go to log. debugDir, when not empty,
-// receives intermediate pictures as PNG files.
+// receives intermediate pictures as PNG files; one that cannot be written fails with
+// PngException.
 MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ostream& log,
                      const std::string& debugDir);
 

@@ -1,10 +1,10 @@
 #include "tools/mapmaker/TopoJson.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "foundation/Stream.h"
 
 namespace orv::mapmaker {
 
@@ -14,6 +14,24 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& fileName, const std::string& problem) {
   throw MapError(fileName + ": " + problem);
+}
+
+// Checked access: a member that is absent, or a value of another kind, reads as absent; the
+// JSON library's own exceptions are never met.
+const json* Member(const json& object, const char* key) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+const json* ArrayMember(const json& object, const char* key) {
+  const json* value = Member(object, key);
+  return value && value->is_array() ? value : nullptr;
+}
+
+std::string StringMember(const json& object, const char* key) {
+  const json* value = Member(object, key);
+  return value && value->is_string() ? value->get<std::string>() : std::string();
 }
 
 double Number(const json& value, const std::string& fileName, const char* what) {
@@ -30,8 +48,12 @@ TopoRing ParseRing(const json& ring, size_t arcCount, const std::string& fileNam
   out.reserve(ring.size());
   for (const json& ref : ring) {
     if (!ref.is_number_integer()) Fail(fileName, "an arc reference is not an integer");
-    long long v = ref.get<long long>();
-    long long index = v >= 0 ? v : ~v;  // ~i stands for arc i reversed
+    // A number past the signed range is out of range as it is; below it, ~i stands for arc i
+    // reversed.
+    if (ref.is_number_unsigned() && ref.get<unsigned long long>() >= arcCount)
+      Fail(fileName, "an arc reference is out of range");
+    const long long v = ref.get<long long>();
+    const long long index = v >= 0 ? v : ~v;
     if (index >= static_cast<long long>(arcCount)) Fail(fileName, "an arc reference is out of range");
     out.push_back(static_cast<int>(v));
   }
@@ -51,28 +73,28 @@ TopoPolygon ParsePolygon(const json& rings, size_t arcCount, const std::string& 
 TopoData ParseTopoJson(const std::string& text, const std::string& objectName, const std::string& fileName) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) Fail(fileName, "not valid JSON");
-  if (!doc.is_object() || doc.value("type", std::string()) != "Topology") Fail(fileName, "not a TopoJSON topology");
+  if (StringMember(doc, "type") != "Topology") Fail(fileName, "not a TopoJSON topology");
 
   // The optional quantization transform.
   bool quantized = false;
   double scale[2] = {1, 1}, translate[2] = {0, 0};
-  if (doc.contains("transform")) {
-    const json& t = doc["transform"];
-    if (!t.is_object() || !t.contains("scale") || !t.contains("translate") || !t["scale"].is_array() ||
-        !t["translate"].is_array() || t["scale"].size() != 2 || t["translate"].size() != 2)
+  if (const json* t = Member(doc, "transform")) {
+    const json* scales = ArrayMember(*t, "scale");
+    const json* translations = ArrayMember(*t, "translate");
+    if (!scales || !translations || scales->size() != 2 || translations->size() != 2)
       Fail(fileName, "the transform is not a scale and a translation of two numbers each");
-    for (int i = 0; i < 2; ++i) {
-      scale[i] = Number(t["scale"][i], fileName, "a transform scale");
-      translate[i] = Number(t["translate"][i], fileName, "a transform translation");
+    for (size_t i = 0; i < 2; ++i) {
+      scale[i] = Number((*scales)[i], fileName, "a transform scale");
+      translate[i] = Number((*translations)[i], fileName, "a transform translation");
     }
     quantized = true;
   }
 
   TopoData topo;
-  if (!doc.contains("arcs") || !doc["arcs"].is_array()) Fail(fileName, "the topology has no arcs array");
-  const json& arcs = doc["arcs"];
-  topo.Arcs.reserve(arcs.size());
-  for (const json& arc : arcs) {
+  const json* arcs = ArrayMember(doc, "arcs");
+  if (!arcs) Fail(fileName, "the topology has no arcs array");
+  topo.Arcs.reserve(arcs->size());
+  for (const json& arc : *arcs) {
     if (!arc.is_array() || arc.empty()) Fail(fileName, "an arc is not a non-empty array of positions");
     std::vector<GeoPoint> points;
     points.reserve(arc.size());
@@ -99,30 +121,29 @@ TopoData ParseTopoJson(const std::string& text, const std::string& objectName, c
     topo.Arcs.push_back(std::move(points));
   }
 
-  if (!doc.contains("objects") || !doc["objects"].is_object() || !doc["objects"].contains(objectName))
-    Fail(fileName, "the topology has no object \"" + objectName + "\"");
-  const json& object = doc["objects"][objectName];
-  if (!object.is_object() || !object.contains("geometries") || !object["geometries"].is_array())
-    Fail(fileName, "the object \"" + objectName + "\" is not a collection of geometries");
+  const json* objects = Member(doc, "objects");
+  const json* object = objects ? Member(*objects, objectName.c_str()) : nullptr;
+  if (!object) Fail(fileName, "the topology has no object \"" + objectName + "\"");
+  const json* geometries = ArrayMember(*object, "geometries");
+  if (!geometries) Fail(fileName, "the object \"" + objectName + "\" is not a collection of geometries");
 
-  for (const json& g : object["geometries"]) {
+  for (const json& g : *geometries) {
     if (!g.is_object()) Fail(fileName, "a geometry is not an object");
     TopoFeature feature;
-    if (g.contains("id")) {
-      const json& id = g["id"];
-      if (id.is_string()) feature.Id = id.get<std::string>();
-      else if (id.is_number_integer()) feature.Id = std::to_string(id.get<long long>());
+    if (const json* id = Member(g, "id")) {
+      if (id->is_string()) feature.Id = id->get<std::string>();
+      else if (id->is_number_unsigned()) feature.Id = std::to_string(id->get<unsigned long long>());
+      else if (id->is_number_integer()) feature.Id = std::to_string(id->get<long long>());
     }
-    if (g.contains("properties") && g["properties"].is_object() && g["properties"].contains("name") &&
-        g["properties"]["name"].is_string())
-      feature.Name = g["properties"]["name"].get<std::string>();
-    std::string type = g.contains("type") && g["type"].is_string() ? g["type"].get<std::string>() : std::string();
+    if (const json* properties = Member(g, "properties")) feature.Name = StringMember(*properties, "name");
+    const std::string type = StringMember(g, "type");
     if (type == "Polygon" || type == "MultiPolygon") {
-      if (!g.contains("arcs") || !g["arcs"].is_array()) Fail(fileName, "a polygon geometry has no arcs");
+      const json* polygons = ArrayMember(g, "arcs");
+      if (!polygons) Fail(fileName, "a polygon geometry has no arcs");
       if (type == "Polygon") {
-        feature.Polygons.push_back(ParsePolygon(g["arcs"], topo.Arcs.size(), fileName));
+        feature.Polygons.push_back(ParsePolygon(*polygons, topo.Arcs.size(), fileName));
       } else {
-        for (const json& p : g["arcs"]) feature.Polygons.push_back(ParsePolygon(p, topo.Arcs.size(), fileName));
+        for (const json& p : *polygons) feature.Polygons.push_back(ParsePolygon(p, topo.Arcs.size(), fileName));
       }
     }
     topo.Features.push_back(std::move(feature));
@@ -131,12 +152,8 @@ TopoData ParseTopoJson(const std::string& text, const std::string& objectName, c
 }
 
 TopoData ReadTopoJson(const std::string& fileName, const std::string& objectName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) Fail(fileName, "cannot be opened");
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) Fail(fileName, "cannot be read");
-  return ParseTopoJson(buffer.str(), objectName, fileName);
+  const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
+  return ParseTopoJson(std::string(bytes.begin(), bytes.end()), objectName, fileName);
 }
 
 std::vector<GeoPoint> RingPoints(const TopoData& topo, const TopoRing& ring) {

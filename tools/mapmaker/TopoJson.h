@@ -37,9 +37,12 @@ struct TopoData {
   std::vector<TopoFeature> Features;
 };
 
-// Parses a topology from JSON text; fileName is used in error messages only. Features of
-// other geometry types (points, lines, empty geometries) are kept with no polygons.
+// Parses a topology from JSON text; fileName is used in error messages only. Any JSON fails
+// with MapError or is read; features of other geometry types (points, lines, empty
+// geometries, a type that is no text) are kept with no polygons, and an id or name of another
+// kind reads as absent.
 TopoData ParseTopoJson(const std::string& text, const std::string& objectName, const std::string& fileName);
+// As ParseTopoJson, over a file; a file that cannot be read fails with FileException.
 TopoData ReadTopoJson(const std::string& fileName, const std::string& objectName);
 
 // The points of a ring, arcs joined (the first point of every following arc is the last
