@@ -6,8 +6,9 @@
 #include "app/Program.h"
 
 int main(int argc, char** argv) {
-  orv::PrepareDesktopScaling();
+  orv::TWholeFactorScaling scaling;
   QApplication application(argc, argv);
+  scaling.Restore();
   orv::IdentifyDesktopApplication();
   orv::InstallFontSubstitutes();
   orv::TProgramOptions options;

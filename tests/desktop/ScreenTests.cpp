@@ -1,0 +1,146 @@
+// The program on a real X server (Xvfb): on a screen scaled by 1.75 Qt scales by the whole
+// factor 2, the window keeps its layout at twice the size and every map pixel is an exact
+// 2 x 2 block of what the unscaled window shows; and the web browser the About box starts
+// sees the desktop's scaling as the desktop set it, with no switch of the program's.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <filesystem>
+
+#include "DesktopTestSupport.h"
+
+namespace orv::test {
+namespace {
+
+const QString kProgram = QStringLiteral(ORVANTO_PROGRAM);
+const QString kMainTitle = QStringLiteral("Tollivar Orvanto");
+// The main window's client area and, inside it, the map panel (the view with its frame).
+const QSize kClientArea(579, 408);
+const QRect kMapPanel(12, 12, 402, 302);
+
+struct TShownWindow {
+  QImage Picture;  // the whole window in device pixels
+  QSize Size;      // the window's size in device pixels
+};
+
+// Starts the program on the server with the environment given, gives its main window the
+// focus (so that its timer draws the map) and takes its picture once the map is on it.
+TShownWindow ShowMainWindow(const TXvfb& x, const QProcessEnvironment& environment, const std::string& home) {
+  TShownWindow shown;
+  // The pointer rests away from the window, so the map stays at its first scroll position.
+  x.XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+  TRunningProgram program(kProgram, {}, environment, QString::fromStdString(home));
+  const qulonglong window = x.FindWindow(kMainTitle);
+  if (!window) {
+    ADD_FAILURE() << "no main window\n" << program.Stop().constData();
+    return shown;
+  }
+  EXPECT_TRUE(x.Focus(window));
+  for (int i = 0; i < 50; ++i) {
+    shown.Picture = x.Grab(window);
+    shown.Size = x.WindowSize(window);
+    // The map is on the screen once the middle of the view is no longer black.
+    if (!shown.Picture.isNull() && shown.Picture.width() >= kClientArea.width()) {
+      const int scale = shown.Picture.width() / kClientArea.width();
+      const int top = shown.Picture.height() - scale * kClientArea.height();
+      const QPoint middle = kMapPanel.center() * scale + QPoint(0, top);
+      if (shown.Picture.valid(middle) && shown.Picture.pixel(middle) != qRgb(0, 0, 0)) break;
+    }
+    QThread::msleep(200);
+  }
+  EXPECT_TRUE(program.Running());
+  return shown;
+}
+
+TEST(ScreenTest, ScreenScaledByOneAndThreeQuartersShowsEveryMapPixelAsATwoByTwoBlock) {
+  ORV_REQUIRE_TOOL("Xvfb");
+  ORV_REQUIRE_TOOL("xdotool");
+  ORV_REQUIRE_TOOL("import");
+  TXvfb x(QStringLiteral("1600x1200"));
+  ASSERT_TRUE(x.Ok());
+  const std::string home = MakeDesktopTestFolder("scale");
+
+  const TShownWindow plain = ShowMainWindow(x, x.With(ProgramEnvironment(home + "/plain")), home);
+  QProcessEnvironment scaledEnvironment = x.With(ProgramEnvironment(home + "/scaled"));
+  scaledEnvironment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("1.75"));
+  const TShownWindow scaled = ShowMainWindow(x, scaledEnvironment, home);
+  ASSERT_FALSE(plain.Picture.isNull());
+  ASSERT_FALSE(scaled.Picture.isNull());
+  scaled.Picture.save(QString::fromStdString(home + "/scaled.png"));
+
+  // The client area is the bottom of the window (a menu bar may sit on top of it).
+  ASSERT_EQ(plain.Size.width(), kClientArea.width());
+  ASSERT_GE(plain.Size.height(), kClientArea.height());
+  ASSERT_EQ(scaled.Size.width(), 2 * kClientArea.width());
+  ASSERT_GE(scaled.Size.height(), 2 * kClientArea.height());
+  const int plainTop = plain.Size.height() - kClientArea.height();
+  const int scaledTop = scaled.Size.height() - 2 * kClientArea.height();
+  EXPECT_EQ(scaledTop, 2 * plainTop) << "the menu bar scales by the same factor";
+
+  // Every pixel of the map panel is a uniform 2 x 2 block of the colour the unscaled window
+  // shows there: nearest-neighbour scaling by exactly two, nothing smoothed, nothing shifted.
+  int blocksNotUniform = 0;
+  int blocksOfAnotherColour = 0;
+  QSet<QRgb> colours;
+  for (int y = kMapPanel.top(); y <= kMapPanel.bottom(); ++y) {
+    for (int x0 = kMapPanel.left(); x0 <= kMapPanel.right(); ++x0) {
+      const QRgb expected = plain.Picture.pixel(x0, plainTop + y);
+      colours.insert(expected);
+      const int sx = 2 * x0;
+      const int sy = scaledTop + 2 * y;
+      const QRgb block[] = {scaled.Picture.pixel(sx, sy), scaled.Picture.pixel(sx + 1, sy),
+                            scaled.Picture.pixel(sx, sy + 1), scaled.Picture.pixel(sx + 1, sy + 1)};
+      if (block[1] != block[0] || block[2] != block[0] || block[3] != block[0]) ++blocksNotUniform;
+      if (block[0] != expected) ++blocksOfAnotherColour;
+    }
+  }
+  EXPECT_EQ(blocksNotUniform, 0);
+  EXPECT_EQ(blocksOfAnotherColour, 0);
+  // The panel showed the map, not an empty view.
+  EXPECT_GT(colours.size(), 8);
+}
+
+TEST(ScreenTest, BrowserStartedFromTheAboutBoxSeesTheDesktopsScalingUnchanged) {
+  ORV_REQUIRE_TOOL("Xvfb");
+  ORV_REQUIRE_TOOL("xdotool");
+  TXvfb x(QStringLiteral("1600x1200"));
+  ASSERT_TRUE(x.Ok());
+  const std::string home = MakeDesktopTestFolder("browser");
+  // A browser of our own, found first on PATH, writes down what it was started with.
+  const QString seen = QString::fromStdString(home + "/browser-saw.txt");
+  const QString browser = QString::fromStdString(home + "/bin/xdg-open");
+  QDir().mkpath(QString::fromStdString(home + "/bin"));
+  {
+    QFile script(browser);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n{ echo \"url=$1\"; env; } > \"" + seen.toUtf8() + ".part\"\nmv \"" + seen.toUtf8() +
+                 ".part\" \"" + seen.toUtf8() + "\"\n");
+  }
+  QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QProcessEnvironment environment = x.With(ProgramEnvironment(home, true));
+  environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("1.75"));
+  environment.insert(QStringLiteral("PATH"), QString::fromStdString(home + "/bin:") + environment.value("PATH"));
+
+  TRunningProgram program(kProgram, {}, environment, QString::fromStdString(home));
+  const qulonglong about = x.FindWindow(QStringLiteral("Orvanto: About"));
+  ASSERT_NE(about, 0u) << program.Stop().constData();
+  ASSERT_TRUE(x.Focus(about));
+  // A click on the web address (its label is at 101, 132, 224 x 19 in the box, scaled by 2).
+  x.XDoTool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(about), QStringLiteral("426"),
+             QStringLiteral("282")});
+  QThread::msleep(300);
+  x.XDoTool({QStringLiteral("click"), QStringLiteral("1")});
+  for (int i = 0; i < 100 && !QFile::exists(seen); ++i) QThread::msleep(100);
+  QFile file(seen);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the browser was not started\n" << program.Stop().constData();
+  const QByteArray saw = file.readAll();
+  EXPECT_TRUE(saw.startsWith("url=https://www.example.org")) << saw.constData();
+  EXPECT_FALSE(saw.contains("QT_ENABLE_HIGHDPI_SCALING")) << saw.constData();
+  EXPECT_TRUE(saw.contains("\nQT_SCREEN_SCALE_FACTORS=1.75\n")) << saw.constData();
+  EXPECT_TRUE(saw.contains("\nDISPLAY=" + x.Display().toUtf8() + "\n"));
+}
+
+}  // namespace
+}  // namespace orv::test

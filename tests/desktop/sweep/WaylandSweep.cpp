@@ -1,0 +1,78 @@
+// The program, started as main() starts it, on whatever platform Qt is given (the Wayland test
+// runs it under a headless Weston): once the main window is shown and exposed, the pointer
+// sweeps over the map through Qt's own test input (a headless compositor has no pointer to
+// move), a "Find countries" quiz takes a few clicks, and the window closes. Prints what it saw
+// and exits 0 when the program ran its event loop to the end, the window was exposed, and the
+// sweep named countries in the list.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "app/DesktopApp.h"
+#include "app/DlgAbout.h"
+#include "app/DlgHelp.h"
+#include "app/Fonts.h"
+#include "app/FormMain.h"
+#include "app/Program.h"
+#include "platform/qt/QtView.h"
+
+int main(int argc, char** argv) {
+  orv::TWholeFactorScaling scaling;
+  QApplication application(argc, argv);
+  scaling.Restore();
+  orv::IdentifyDesktopApplication();
+  orv::InstallFontSubstitutes();
+
+  bool exposed = false;
+  std::set<std::string> named;
+  int answered = 0;
+  orv::TProgramOptions options;
+  options.OnWindowsCreated = [&](orv::TFormMain& form, orv::TDlgAbout&, orv::TDlgHelp&) {
+    auto* poll = new QTimer(&form);
+    poll->setInterval(50);
+    int waited = 0;
+    QObject::connect(poll, &QTimer::timeout, &form, [&, poll]() mutable {
+      QWindow* window = form.windowHandle();
+      if ((!window || !window->isExposed()) && ++waited < 200) return;  // up to 10 s
+      poll->stop();
+      exposed = window && window->isExposed();
+      QWidget* view = form.pnlFrame->PaintBox();
+      QPoint onCountry;
+      // Explore: the country under the pointer is selected in the list.
+      for (int y = 40; y < 300; y += 60) {
+        for (int x = 2; x < 400; x += 6) {
+          QTest::mouseMove(view, QPoint(x, y));
+          if (QListWidgetItem* item = form.lbxCountries->currentItem(); item && item->isSelected()) {
+            named.insert(item->text().toStdString());
+            onCountry = QPoint(x, y);
+          }
+        }
+      }
+      // Find: each click on the map answers one question.
+      form.rbFind->click();
+      const QString before = form.lblScore->text();
+      for (int i = 0; i < 3; ++i) {
+        QTest::mouseMove(view, onCountry);
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, onCountry);
+        QTest::qWait(100);
+        if (form.lblScore->text() != before) ++answered;
+      }
+      form.close();
+    });
+    poll->start();
+  };
+  const orv::TProgramResult result = orv::RunProgram(options);
+  std::printf("platform %s, exposed %d, countries named %zu, quiz answered %d, end %d\n",
+              qPrintable(QGuiApplication::platformName()), exposed ? 1 : 0, named.size(), answered,
+              static_cast<int>(result.End));
+  const bool ok = result.End == orv::TProgramEnd::Finished && exposed && named.size() >= 5 && answered > 0;
+  return ok ? 0 : 1;
+}
