@@ -339,9 +339,11 @@ std::string TFormMain::CountryName(int index) const {
 int TFormMain::ModeOf(const QRadioButton* button) { return button ? button->property("tag").toInt() : 0; }
 
 void TFormMain::LoadCursors() {
+  // The cursors' form for the window's screen: scaled by whole factors only, like the window.
+  const int scale = qMax(1, qRound(screen() ? screen()->devicePixelRatio() : 1.0));
   for (int number = 1; number <= 2; ++number) {
     QCursor cursor;
-    if (!LoadCursorResource(2999 + number, cursor)) break;
+    if (!LoadCursorResource(2999 + number, cursor, scale)) break;
     RegisterCursor(number, cursor);
   }
 }

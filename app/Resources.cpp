@@ -100,12 +100,12 @@ const char* const* CursorResourceRows(int resource, int& hotX, int& hotY) {
   }
 }
 
-bool LoadCursorResource(int resource, QCursor& cursor) {
+bool LoadCursorResource(int resource, QCursor& cursor, int scale) {
   int hotX = 0;
   int hotY = 0;
   const char* const* rows = CursorResourceRows(resource, hotX, hotY);
   if (!rows) return false;
-  cursor = CursorFromRows(rows, 32, 32, hotX, hotY);
+  cursor = CursorFromRows(rows, 32, 32, hotX, hotY, scale);
   return true;
 }
 

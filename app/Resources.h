@@ -9,8 +9,9 @@ namespace orv {
 constexpr int kCursorResourcePointingHand = 3000;  // cursor 1, hot spot 12, 5
 constexpr int kCursorResourceCuffedHand = 3001;    // cursor 2, hot spot 13, 7
 
-// The cursor resource of that number; false when the program has no such resource.
-bool LoadCursorResource(int resource, QCursor& cursor);
+// The cursor resource of that number, in its form for a screen scaled by that whole factor;
+// false when the program has no such resource.
+bool LoadCursorResource(int resource, QCursor& cursor, int scale = 1);
 // The rows of a cursor resource's picture ('#' black, 'o' white, '.' transparent) and its hot
 // spot; nullptr when there is no such resource.
 const char* const* CursorResourceRows(int resource, int& hotX, int& hotY);

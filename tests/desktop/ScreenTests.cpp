@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <cstdio>
 #include <filesystem>
 
 #include "DesktopTestSupport.h"
@@ -140,6 +141,66 @@ TEST(ScreenTest, BrowserStartedFromTheAboutBoxSeesTheDesktopsScalingUnchanged) {
   EXPECT_FALSE(saw.contains("QT_ENABLE_HIGHDPI_SCALING")) << saw.constData();
   EXPECT_TRUE(saw.contains("\nQT_SCREEN_SCALE_FACTORS=1.75\n")) << saw.constData();
   EXPECT_TRUE(saw.contains("\nDISPLAY=" + x.Display().toUtf8() + "\n"));
+}
+
+struct TXCursor {
+  QSize Size;
+  QPoint HotSpot;
+  QList<QByteArray> Rows;  // '#' black, 'o' white, '.' transparent
+};
+
+// The cursor the X server shows while the pointer rests on the About box's web address, which
+// shows the program's cursor 2 (the cuffed hand), with the screen scaled as given.
+TXCursor CursorOverTheWebAddress(const TXvfb& x, const std::string& home, const QString& scaleFactors) {
+  QProcessEnvironment environment = x.With(ProgramEnvironment(home, true));
+  if (!scaleFactors.isEmpty()) environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), scaleFactors);
+  TRunningProgram program(kProgram, {}, environment, QString::fromStdString(home));
+  TXCursor cursor;
+  const qulonglong about = x.FindWindow(QStringLiteral("Orvanto: About"));
+  if (!about) {
+    ADD_FAILURE() << "no About box\n" << program.Stop().constData();
+    return cursor;
+  }
+  x.Focus(about);
+  const int scale = x.WindowSize(about).width() / 427;
+  x.XDoTool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(about),
+             QString::number(213 * scale), QString::number(141 * scale)});
+  QThread::msleep(500);
+  const TCommandResult probe = RunCommand(QStringLiteral(X_CURSOR_PROBE), {}, x.With(environment));
+  QList<QByteArray> lines = probe.Output.split('\n');
+  int width = 0, height = 0, hotX = 0, hotY = 0;
+  if (probe.ExitCode != 0 || std::sscanf(lines.value(0).constData(), "size %dx%d hot %d,%d", &width, &height, &hotX, &hotY) != 4) {
+    ADD_FAILURE() << probe.Output.constData();
+    return cursor;
+  }
+  cursor.Size = QSize(width, height);
+  cursor.HotSpot = QPoint(hotX, hotY);
+  cursor.Rows = lines.mid(1, height);
+  return cursor;
+}
+
+TEST(ScreenTest, OwnCursorsComeInTheirTwiceAsLargeFormOnAScreenScaledByTwo) {
+  ORV_REQUIRE_TOOL("Xvfb");
+  ORV_REQUIRE_TOOL("xdotool");
+  TXvfb x(QStringLiteral("1600x1200"));
+  ASSERT_TRUE(x.Ok());
+  const std::string home = MakeDesktopTestFolder("cursor");
+  const TXCursor plain = CursorOverTheWebAddress(x, home + "/plain", QString());
+  const TXCursor scaled = CursorOverTheWebAddress(x, home + "/scaled", QStringLiteral("1.75"));
+  ASSERT_EQ(plain.Size, QSize(32, 32));
+  ASSERT_EQ(plain.Rows.size(), 32);
+  ASSERT_EQ(scaled.Size, QSize(64, 64));
+  ASSERT_EQ(scaled.Rows.size(), 64);
+  // The cuffed hand's hot spot, the black tip of its finger, at twice the distance.
+  EXPECT_EQ(plain.HotSpot, QPoint(13, 7));
+  EXPECT_EQ(scaled.HotSpot, QPoint(26, 14));
+  EXPECT_EQ(plain.Rows[7][13], '#');
+  // Every pixel of the unscaled cursor is an exact 2 x 2 block of the scaled one.
+  int differing = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int xx = 0; xx < 64; ++xx)
+      if (scaled.Rows[y].size() != 64 || scaled.Rows[y][xx] != plain.Rows[y / 2][xx / 2]) ++differing;
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
