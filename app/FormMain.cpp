@@ -33,6 +33,7 @@
 #include "maproom/MapRoom.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/QtCursors.h"
+#include "platform/qt/QtWindowActivation.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtView.h"
 
@@ -353,14 +354,13 @@ void TFormMain::SetViewSize() {
   MaxViewHeight = 300;
 }
 
-void TFormMain::AppMessage(const QByteArray& notice) {
+void TFormMain::AppMessage(const QByteArray& notice, const QByteArray& activationToken) {
   if (notice != QByteArray(InstanceMessage)) return;
   // While a modal box is open the window cannot take the focus, and the notice has no effect.
   if (!isVisible() || !isEnabled() || QApplication::activeModalWidget()) return;
   ++InstanceNotices;
-  if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
+  LastActivationToken = activationToken;
+  BringWindowToFront(*this, activationToken);
   setFocus(Qt::ActiveWindowFocusReason);
 }
 
