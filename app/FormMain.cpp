@@ -160,8 +160,11 @@ void TFormMain::LayOut() {
   cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
   cmdHelp->setGeometry(400, 343, 25, 25);
   QIcon glyph;
-  glyph.addPixmap(HelpGlyph(true), QIcon::Normal);
-  glyph.addPixmap(HelpGlyph(false), QIcon::Disabled);
+  // The glyph in the forms for screens scaled by 1, 2 and 3; the icon shows the one that fits.
+  for (int scale = 1; scale <= 3; ++scale) {
+    glyph.addPixmap(HelpGlyph(true, scale), QIcon::Normal);
+    glyph.addPixmap(HelpGlyph(false, scale), QIcon::Disabled);
+  }
   cmdHelp->setIcon(glyph);
   cmdHelp->setIconSize(QSize(19, 19));
   cmdHelp->setToolTip(QStringLiteral("Help & About"));

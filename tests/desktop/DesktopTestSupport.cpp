@@ -98,30 +98,23 @@ QByteArray TRunningProgram::Stop() {
 TXvfb::TXvfb(const QString& size) {
   const QString server = FindTool(QStringLiteral("Xvfb"));
   if (server.isEmpty()) return;
-  // A free display number: another server may take one between the look and the start, so a
-  // server that does not come up is tried again on the next number.
-  for (int number = 140; number < 240 && !Started; ++number) {
-    const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number);
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-    if (QFile::exists(lock) || QFile::exists(socket)) continue;
-    Name = QStringLiteral(":%1").arg(number);
-    Server = std::make_unique<QProcess>();
-    Server->setProcessChannelMode(QProcess::MergedChannels);
-    Server->start(server, {Name, QStringLiteral("-screen"), QStringLiteral("0"), size + QStringLiteral("x24"),
-                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!Server->waitForStarted(5000)) continue;
-    for (int i = 0; i < 100 && Server->state() == QProcess::Running; ++i) {
-      if (QFile::exists(socket) && XDoTool({QStringLiteral("getmouselocation")}).ExitCode == 0) {
-        Started = true;
-        break;
-      }
-      QThread::msleep(100);
-    }
-    if (!Started) {
-      Server->kill();
-      Server->waitForFinished(5000);
-    }
+  // The server picks a free display number itself and writes it to its standard output, so
+  // tests that run at the same time never race for one.
+  Server = std::make_unique<QProcess>();
+  Server->setProcessChannelMode(QProcess::SeparateChannels);
+  Server->start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         size + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  if (!Server->waitForStarted(5000)) return;
+  QByteArray number;
+  for (int i = 0; i < 100 && Server->state() == QProcess::Running && !number.endsWith('\n'); ++i) {
+    Server->waitForReadyRead(100);
+    number += Server->readAllStandardOutput();
   }
+  bool ok = false;
+  const int display = number.trimmed().toInt(&ok);
+  if (!ok) return;
+  Name = QStringLiteral(":%1").arg(display);
+  Started = XDoTool({QStringLiteral("getmouselocation")}).ExitCode == 0;
 }
 
 TXvfb::~TXvfb() {
