@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Fonts.h"
+
 namespace orv {
 
 namespace {
@@ -52,5 +54,11 @@ void TWholeFactorScaling::Restore() {
 }
 
 void IdentifyDesktopApplication() { QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopAppId)); }
+
+TDesktopApplication::TDesktopApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  Scaling.Restore();
+  IdentifyDesktopApplication();
+  InstallFontSubstitutes();
+}
 
 }  // namespace orv

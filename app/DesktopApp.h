@@ -1,6 +1,7 @@
 #pragma once
 // The program as a desktop application: the id its desktop entry, metadata and icon are
 // installed under, and how it scales on screens of high resolution.
+#include <QApplication>
 #include <QByteArray>
 #include <optional>
 
@@ -38,5 +39,20 @@ QByteArray WholeScaleFactors(const QByteArray& factors);
 // Once the QApplication exists: names the desktop entry, which the shell matches to the
 // window (Wayland's application id) to show its name and icon.
 void IdentifyDesktopApplication();
+
+namespace detail {
+// Comes first among the bases of TDesktopApplication, so that the factors are whole before
+// QApplication reads them.
+struct TScalingBeforeApplication {
+  TWholeFactorScaling Scaling;
+};
+}  // namespace detail
+
+// The program's QApplication: whole-factor scaling, the desktop entry's name, the font
+// substitutes the windows are laid out for.
+class TDesktopApplication : private detail::TScalingBeforeApplication, public QApplication {
+ public:
+  TDesktopApplication(int& argc, char** argv);
+};
 
 }  // namespace orv

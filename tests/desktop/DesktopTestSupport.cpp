@@ -5,7 +5,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <filesystem>
-#include <signal.h>
+#include <stdlib.h>
+#include <vector>
 
 namespace orv::test {
 
@@ -43,17 +44,40 @@ TCommandResult RunCommand(const QString& program, const QStringList& arguments,
 
 QString FindTool(const QString& name) { return QStandardPaths::findExecutable(name); }
 
+namespace {
+// Sockets live in the runtime and temporary folders, and a socket's path may not pass 107
+// bytes, whatever the length of the build tree's path: those folders are short ones of their
+// own below /tmp, removed when the tests end.
+class TShortFolders {
+ public:
+  ~TShortFolders() {
+    std::error_code error;
+    for (const std::string& folder : Folders) fs::remove_all(folder, error);
+  }
+  std::string Make() {
+    char name[] = "/tmp/orvanto-test-XXXXXX";
+    if (!::mkdtemp(name)) return "/tmp";
+    Folders.push_back(name);
+    return name;
+  }
+
+ private:
+  std::vector<std::string> Folders;
+};
+TShortFolders ShortFolders;
+}  // namespace
+
 QProcessEnvironment ProgramEnvironment(const std::string& home, bool aboutAtStart) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* folder : {"config/Ixo", "runtime", "tmp"}) fs::create_directories(fs::path(home) / folder);
-  fs::permissions(fs::path(home) / "runtime", fs::perms::owner_all);
+  fs::create_directories(fs::path(home) / "config/Ixo");
+  const std::string runtime = ShortFolders.Make();
   if (!aboutAtStart) {
     QFile settings(QString::fromStdString(home + "/config/Ixo/Orvanto.ini"));
     if (settings.open(QIODevice::WriteOnly)) settings.write("[Software]\nIxo\\Orvanto\\SplashScreen=0\n");
   }
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(home + "/config"));
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home + "/runtime"));
-  environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(home + "/tmp"));
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime));
+  environment.insert(QStringLiteral("TMPDIR"), QString::fromStdString(runtime));
   environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
   environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
   environment.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));

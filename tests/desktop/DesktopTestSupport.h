@@ -31,9 +31,9 @@ TCommandResult RunCommand(const QString& program, const QStringList& arguments,
 // The full path of a program found on PATH, or empty.
 QString FindTool(const QString& name);
 
-// The environment a program gets in these tests: fresh configuration, runtime and temporary
-// folders under home (so no setting and no running copy of the user's is in the way), and the
-// About box switched off unless aboutAtStart.
+// The environment a program gets in these tests: a fresh configuration folder under home and
+// fresh runtime and temporary folders (so no setting and no running copy of the user's is in
+// the way), and the About box switched off unless aboutAtStart.
 QProcessEnvironment ProgramEnvironment(const std::string& home, bool aboutAtStart = false);
 
 // A program left running until Stop or the end of the object.

@@ -55,12 +55,21 @@ TShownWindow ShowMainWindow(const TXvfb& x, const QProcessEnvironment& environme
   return shown;
 }
 
-TEST(ScreenTest, ScreenScaledByOneAndThreeQuartersShowsEveryMapPixelAsATwoByTwoBlock) {
-  ORV_REQUIRE_TOOL("Xvfb");
-  ORV_REQUIRE_TOOL("xdotool");
-  ORV_REQUIRE_TOOL("import");
-  TXvfb x(QStringLiteral("1600x1200"));
-  ASSERT_TRUE(x.Ok());
+// Each test has an X server of its own, large enough for the window at twice its size.
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ORV_REQUIRE_TOOL("Xvfb");
+    ORV_REQUIRE_TOOL("xdotool");
+    ORV_REQUIRE_TOOL("import");
+    Server = std::make_unique<TXvfb>(QStringLiteral("1600x1200"));
+    ASSERT_TRUE(Server->Ok());
+  }
+  std::unique_ptr<TXvfb> Server;
+};
+
+TEST_F(ScreenTest, ScreenScaledByOneAndThreeQuartersShowsEveryMapPixelAsATwoByTwoBlock) {
+  const TXvfb& x = *Server;
   const std::string home = MakeDesktopTestFolder("scale");
 
   const TShownWindow plain = ShowMainWindow(x, x.With(ProgramEnvironment(home + "/plain")), home);
@@ -103,11 +112,8 @@ TEST(ScreenTest, ScreenScaledByOneAndThreeQuartersShowsEveryMapPixelAsATwoByTwoB
   EXPECT_GT(colours.size(), 8);
 }
 
-TEST(ScreenTest, BrowserStartedFromTheAboutBoxSeesTheDesktopsScalingUnchanged) {
-  ORV_REQUIRE_TOOL("Xvfb");
-  ORV_REQUIRE_TOOL("xdotool");
-  TXvfb x(QStringLiteral("1600x1200"));
-  ASSERT_TRUE(x.Ok());
+TEST_F(ScreenTest, BrowserStartedFromTheAboutBoxSeesTheDesktopsScalingUnchanged) {
+  const TXvfb& x = *Server;
   const std::string home = MakeDesktopTestFolder("browser");
   // A browser of our own, found first on PATH, writes down what it was started with.
   const QString seen = QString::fromStdString(home + "/browser-saw.txt");
@@ -179,11 +185,8 @@ TXCursor CursorOverTheWebAddress(const TXvfb& x, const std::string& home, const 
   return cursor;
 }
 
-TEST(ScreenTest, OwnCursorsComeInTheirTwiceAsLargeFormOnAScreenScaledByTwo) {
-  ORV_REQUIRE_TOOL("Xvfb");
-  ORV_REQUIRE_TOOL("xdotool");
-  TXvfb x(QStringLiteral("1600x1200"));
-  ASSERT_TRUE(x.Ok());
+TEST_F(ScreenTest, OwnCursorsComeInTheirTwiceAsLargeFormOnAScreenScaledByTwo) {
+  const TXvfb& x = *Server;
   const std::string home = MakeDesktopTestFolder("cursor");
   const TXCursor plain = CursorOverTheWebAddress(x, home + "/plain", QString());
   const TXCursor scaled = CursorOverTheWebAddress(x, home + "/scaled", QStringLiteral("1.75"));

@@ -56,14 +56,23 @@ QByteArray ReadAll(const std::string& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(WaylandTest, ProgramRunsNativelyUnderHeadlessWestonThroughAPointerSweep) {
-  ORV_REQUIRE_TOOL("weston");
-  const std::string home = MakeDesktopTestFolder("wayland");
-  const QProcessEnvironment base = ProgramEnvironment(home);
-  TWeston weston(home + "/runtime", home + "/weston.log");
-  ASSERT_TRUE(weston.Ok()) << weston.Output().constData() << ReadAll(home + "/weston.log").constData();
-  const QProcessEnvironment environment = weston.With(base);
+// Each test has a compositor of its own, in the runtime folder of the program's environment.
+class WaylandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ORV_REQUIRE_TOOL("weston");
+    home = MakeDesktopTestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const QProcessEnvironment base = ProgramEnvironment(home);
+    weston = std::make_unique<TWeston>(base.value(QStringLiteral("XDG_RUNTIME_DIR")).toStdString(), home + "/weston.log");
+    ASSERT_TRUE(weston->Ok()) << weston->Output().constData() << ReadAll(home + "/weston.log").constData();
+    environment = weston->With(base);
+  }
+  std::string home;
+  std::unique_ptr<TWeston> weston;
+  QProcessEnvironment environment;
+};
 
+TEST_F(WaylandTest, ProgramRunsNativelyUnderHeadlessWestonThroughAPointerSweep) {
   const TCommandResult sweep = RunCommand(QStringLiteral(ORVANTO_WAYLAND_SWEEP), {}, environment,
                                           QString::fromStdString(home), 120000);
   EXPECT_EQ(sweep.ExitCode, 0) << sweep.Output.constData();
@@ -71,14 +80,7 @@ TEST(WaylandTest, ProgramRunsNativelyUnderHeadlessWestonThroughAPointerSweep) {
   EXPECT_FALSE(sweep.Output.contains("Failed")) << sweep.Output.constData();
 }
 
-TEST(WaylandTest, ProgramStartsOnWaylandAndASecondCopyTellsTheFirst) {
-  ORV_REQUIRE_TOOL("weston");
-  const std::string home = MakeDesktopTestFolder("wayland-second");
-  const QProcessEnvironment base = ProgramEnvironment(home);
-  TWeston weston(home + "/runtime", home + "/weston.log");
-  ASSERT_TRUE(weston.Ok()) << weston.Output().constData() << ReadAll(home + "/weston.log").constData();
-  const QProcessEnvironment environment = weston.With(base);
-
+TEST_F(WaylandTest, ProgramStartsOnWaylandAndASecondCopyTellsTheFirst) {
   TRunningProgram first(QStringLiteral(ORVANTO_PROGRAM), {}, environment, QString::fromStdString(home));
   QThread::msleep(2000);
   ASSERT_TRUE(first.Running()) << first.Output().constData();

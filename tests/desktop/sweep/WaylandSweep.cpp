@@ -21,17 +21,12 @@
 #include "app/DesktopApp.h"
 #include "app/DlgAbout.h"
 #include "app/DlgHelp.h"
-#include "app/Fonts.h"
 #include "app/FormMain.h"
 #include "app/Program.h"
 #include "platform/qt/QtView.h"
 
 int main(int argc, char** argv) {
-  orv::TWholeFactorScaling scaling;
-  QApplication application(argc, argv);
-  scaling.Restore();
-  orv::IdentifyDesktopApplication();
-  orv::InstallFontSubstitutes();
+  orv::TDesktopApplication application(argc, argv);
 
   bool exposed = false;
   bool active = false;
