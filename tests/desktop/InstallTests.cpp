@@ -11,6 +11,7 @@
 #include <QThread>
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 #include "DesktopTestSupport.h"
 
@@ -29,14 +30,19 @@ QByteArray ReadFile(const std::string& path) {
 
 class InstallTest : public ::testing::Test {
  protected:
-  // One installation for every test of the suite.
+  // One installation for every test of the suite run in this process (ctest runs each test
+  // in a process of its own, and several at once).
   static void SetUpTestSuite() {
-    Prefix = MakeDesktopTestFolder("install") + "/prefix";
+    Prefix = MakeDesktopTestFolder("install-" + std::to_string(::getpid())) + "/prefix";
     const TCommandResult install =
         RunCommand(QStringLiteral(CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(ORVANTO_BINARY_DIR),
                                                    QStringLiteral("--prefix"), QString::fromStdString(Prefix)});
     Installed = install.ExitCode == 0;
     InstallOutput = install.Output;
+  }
+  static void TearDownTestSuite() {
+    std::error_code error;
+    fs::remove_all(fs::path(Prefix).parent_path(), error);
   }
   void SetUp() override { ASSERT_TRUE(Installed) << InstallOutput.constData(); }
 
