@@ -1,7 +1,8 @@
-// The program on a real X server (Xvfb): on a screen scaled by 1.75 Qt scales by the whole
-// factor 2, the window keeps its layout at twice the size and every map pixel is an exact
-// 2 x 2 block of what the unscaled window shows; and the web browser the About box starts
-// sees the desktop's scaling as the desktop set it, with no switch of the program's.
+// The program on a real X server (Xvfb): on a screen scaled by 1.75 (or 2.6) Qt scales by the
+// whole factor 2 (or 3), the window keeps its layout at that size and every map pixel is an
+// exact square block of what the unscaled window shows; its own cursors come in their scaled
+// form; and the web browser the About box starts sees the desktop's scaling as the desktop set
+// it, with no switch of the program's.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -55,61 +56,67 @@ TShownWindow ShowMainWindow(const TXvfb& x, const QProcessEnvironment& environme
   return shown;
 }
 
-// Each test has an X server of its own, large enough for the window at twice its size.
+// Each test has an X server of its own, large enough for the window at three times its size.
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ORV_REQUIRE_TOOL("Xvfb");
     ORV_REQUIRE_TOOL("xdotool");
     ORV_REQUIRE_TOOL("import");
-    Server = std::make_unique<TXvfb>(QStringLiteral("1600x1200"));
+    Server = std::make_unique<TXvfb>(QStringLiteral("2400x1600"));
     ASSERT_TRUE(Server->Ok());
   }
   std::unique_ptr<TXvfb> Server;
 };
 
-TEST_F(ScreenTest, ScreenScaledByOneAndThreeQuartersShowsEveryMapPixelAsATwoByTwoBlock) {
+TEST_F(ScreenTest, FractionalScreenScaleBecomesAWholeFactorWithSquareMapPixels) {
   const TXvfb& x = *Server;
   const std::string home = MakeDesktopTestFolder("scale");
-
   const TShownWindow plain = ShowMainWindow(x, x.With(ProgramEnvironment(home + "/plain")), home);
-  QProcessEnvironment scaledEnvironment = x.With(ProgramEnvironment(home + "/scaled"));
-  scaledEnvironment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QStringLiteral("1.75"));
-  const TShownWindow scaled = ShowMainWindow(x, scaledEnvironment, home);
   ASSERT_FALSE(plain.Picture.isNull());
-  ASSERT_FALSE(scaled.Picture.isNull());
-  scaled.Picture.save(QString::fromStdString(home + "/scaled.png"));
-
-  // The client area is the bottom of the window (a menu bar may sit on top of it).
   ASSERT_EQ(plain.Size.width(), kClientArea.width());
   ASSERT_GE(plain.Size.height(), kClientArea.height());
-  ASSERT_EQ(scaled.Size.width(), 2 * kClientArea.width());
-  ASSERT_GE(scaled.Size.height(), 2 * kClientArea.height());
+  // The client area is the bottom of the window (a menu bar may sit on top of it).
   const int plainTop = plain.Size.height() - kClientArea.height();
-  const int scaledTop = scaled.Size.height() - 2 * kClientArea.height();
-  EXPECT_EQ(scaledTop, 2 * plainTop) << "the menu bar scales by the same factor";
 
-  // Every pixel of the map panel is a uniform 2 x 2 block of the colour the unscaled window
-  // shows there: nearest-neighbour scaling by exactly two, nothing smoothed, nothing shifted.
-  int blocksNotUniform = 0;
-  int blocksOfAnotherColour = 0;
-  QSet<QRgb> colours;
-  for (int y = kMapPanel.top(); y <= kMapPanel.bottom(); ++y) {
-    for (int x0 = kMapPanel.left(); x0 <= kMapPanel.right(); ++x0) {
-      const QRgb expected = plain.Picture.pixel(x0, plainTop + y);
-      colours.insert(expected);
-      const int sx = 2 * x0;
-      const int sy = scaledTop + 2 * y;
-      const QRgb block[] = {scaled.Picture.pixel(sx, sy), scaled.Picture.pixel(sx + 1, sy),
-                            scaled.Picture.pixel(sx, sy + 1), scaled.Picture.pixel(sx + 1, sy + 1)};
-      if (block[1] != block[0] || block[2] != block[0] || block[3] != block[0]) ++blocksNotUniform;
-      if (block[0] != expected) ++blocksOfAnotherColour;
+  struct TCase {
+    const char* Factors;  // as a desktop sets them
+    int Scale;            // the whole factor the window is shown at
+  } cases[] = {{"1.75", 2}, {"2.6", 3}};
+  for (const TCase& c : cases) {
+    QProcessEnvironment environment = x.With(ProgramEnvironment(home + "/scaled-" + std::to_string(c.Scale)));
+    environment.insert(QStringLiteral("QT_SCREEN_SCALE_FACTORS"), QString::fromLatin1(c.Factors));
+    const TShownWindow scaled = ShowMainWindow(x, environment, home);
+    ASSERT_FALSE(scaled.Picture.isNull()) << c.Factors;
+    scaled.Picture.save(QString::fromStdString(home + "/scaled-" + std::to_string(c.Scale) + ".png"));
+    const int n = c.Scale;
+    ASSERT_EQ(scaled.Size.width(), n * kClientArea.width()) << c.Factors;
+    ASSERT_GE(scaled.Size.height(), n * kClientArea.height()) << c.Factors;
+    const int scaledTop = scaled.Size.height() - n * kClientArea.height();
+    EXPECT_EQ(scaledTop, n * plainTop) << "the menu bar scales by the same factor";
+
+    // Every pixel of the map panel is a uniform n x n block of the colour the unscaled window
+    // shows there: nearest-neighbour scaling by exactly n, nothing smoothed, nothing shifted.
+    int blocksNotUniform = 0;
+    int blocksOfAnotherColour = 0;
+    QSet<QRgb> colours;
+    for (int y = kMapPanel.top(); y <= kMapPanel.bottom(); ++y) {
+      for (int x0 = kMapPanel.left(); x0 <= kMapPanel.right(); ++x0) {
+        const QRgb expected = plain.Picture.pixel(x0, plainTop + y);
+        colours.insert(expected);
+        const QRgb first = scaled.Picture.pixel(n * x0, scaledTop + n * y);
+        bool uniform = true;
+        for (int dy = 0; dy < n; ++dy)
+          for (int dx = 0; dx < n; ++dx) uniform = uniform && scaled.Picture.pixel(n * x0 + dx, scaledTop + n * y + dy) == first;
+        if (!uniform) ++blocksNotUniform;
+        if (first != expected) ++blocksOfAnotherColour;
+      }
     }
+    EXPECT_EQ(blocksNotUniform, 0) << c.Factors;
+    EXPECT_EQ(blocksOfAnotherColour, 0) << c.Factors;
+    // The panel showed the map, not an empty view.
+    EXPECT_GT(colours.size(), 8);
   }
-  EXPECT_EQ(blocksNotUniform, 0);
-  EXPECT_EQ(blocksOfAnotherColour, 0);
-  // The panel showed the map, not an empty view.
-  EXPECT_GT(colours.size(), 8);
 }
 
 TEST_F(ScreenTest, BrowserStartedFromTheAboutBoxSeesTheDesktopsScalingUnchanged) {
