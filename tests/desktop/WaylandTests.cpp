@@ -1,6 +1,6 @@
 // The program on Wayland, natively (Qt's Wayland platform) under Weston's headless back end:
-// it starts, a pointer sweep over the map and a few quiz clicks go through, and it ends
-// without an error; a second copy started there tells the first and ends.
+// it starts, a pointer sweep over the map, a few quiz clicks and both boxes go through, and it
+// ends without an error; a second copy started there tells the first and ends.
 //
 // A headless compositor has no pointer device, so nothing can move a real pointer: the sweep
 // runs in orvanto_wayland_sweep, which starts the program as main() does and feeds the pointer
@@ -76,7 +76,7 @@ TEST_F(WaylandTest, ProgramRunsNativelyUnderHeadlessWestonThroughAPointerSweep) 
   const TCommandResult sweep = RunCommand(QStringLiteral(ORVANTO_WAYLAND_SWEEP), {}, environment,
                                           QString::fromStdString(home), 120000);
   EXPECT_EQ(sweep.ExitCode, 0) << sweep.Output.constData();
-  EXPECT_TRUE(sweep.Output.contains("platform wayland, exposed 1")) << sweep.Output.constData();
+  EXPECT_TRUE(sweep.Output.contains("platform wayland, exposed 1, active 1")) << sweep.Output.constData();
   EXPECT_FALSE(sweep.Output.contains("Failed")) << sweep.Output.constData();
 }
 
