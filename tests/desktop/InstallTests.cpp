@@ -130,16 +130,20 @@ TEST_F(InstallTest, InstalledProgramRunsFromAnyFolderAndWritesNothingIntoItsPref
   const std::string home = MakeDesktopTestFolder("installed-run");
   const std::string elsewhere = home + "/elsewhere";
   fs::create_directories(elsewhere);
-  const std::map<std::string, std::string> before = FileTree(Prefix);
+  // The tree moved as a whole to another place still finds its data.
+  const std::string moved = home + "/moved/prefix";
+  fs::create_directories(fs::path(moved).parent_path());
+  fs::copy(Prefix, moved, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  const std::map<std::string, std::string> before = FileTree(moved);
 
   QProcessEnvironment environment = ProgramEnvironment(home, true);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  TRunningProgram program(QString::fromStdString(At(QStringLiteral("bin/orvanto"))), {}, environment,
+  TRunningProgram program(QString::fromStdString(moved + "/bin/orvanto"), {}, environment,
                           QString::fromStdString(elsewhere));
   ASSERT_TRUE(program.Running()) << program.Output().constData();
   // The running program holds the installed image library open, which it only opens once it
   // has found its data, passed every start-up check and is building its main window.
-  const std::string library = fs::canonical(At(QStringLiteral("share/orvanto/orvanto.kv8"))).string();
+  const std::string library = fs::canonical(moved + "/share/orvanto/orvanto.kv8").string();
   bool opened = false;
   for (int i = 0; i < 150 && !opened && program.Running(); ++i) {
     opened = HasOpen(program.Pid(), library);
@@ -151,7 +155,7 @@ TEST_F(InstallTest, InstalledProgramRunsFromAnyFolderAndWritesNothingIntoItsPref
   const QByteArray output = program.Stop();
   EXPECT_TRUE(output.trimmed().isEmpty()) << output.constData();
 
-  EXPECT_EQ(FileTree(Prefix), before);
+  EXPECT_EQ(FileTree(moved), before);
   // The program's own files went to the user's folders, nowhere near the prefix.
   EXPECT_TRUE(fs::is_empty(elsewhere));
 }
