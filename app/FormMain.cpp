@@ -33,9 +33,9 @@
 #include "maproom/MapRoom.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/QtCursors.h"
-#include "platform/qt/QtWindowActivation.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtView.h"
+#include "platform/qt/QtWindowActivation.h"
 
 namespace orv {
 

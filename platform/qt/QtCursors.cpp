@@ -1,8 +1,8 @@
 #include "platform/qt/QtCursors.h"
 
-#include <QPixmap>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <cstring>
 #include <map>
 
