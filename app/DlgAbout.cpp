@@ -59,9 +59,9 @@ TDlgAbout::TDlgAbout(QWidget* parent)
   Bevel1->setGeometry(7, 8, 413, 233);
 
   Image1 = new QLabel(this);
-  const QPixmap picture = AboutPicture();
+  const QPixmap picture = AboutPicture(qMax(1, qRound(devicePixelRatioF())));
   Image1->setPixmap(picture);
-  Image1->setGeometry(17, 20, picture.width(), picture.height());
+  Image1->setGeometry(QRect(QPoint(17, 20), picture.deviceIndependentSize().toSize()));
 
   Label7 = MakeLabel(this, 97, 24, 140, 19, "The Tollivar", ArialFont(16, true));
   Label1 = MakeLabel(this, 112, 43, 286, 26, "Orvanto", TimesFont(24, true), Qt::AlignHCenter | Qt::AlignTop);

@@ -35,6 +35,7 @@
 #include "platform/qt/QtCursors.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtView.h"
+#include "platform/qt/QtWindowActivation.h"
 
 namespace orv {
 
@@ -159,8 +160,11 @@ void TFormMain::LayOut() {
   cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
   cmdHelp->setGeometry(400, 343, 25, 25);
   QIcon glyph;
-  glyph.addPixmap(HelpGlyph(true), QIcon::Normal);
-  glyph.addPixmap(HelpGlyph(false), QIcon::Disabled);
+  // The glyph in the forms for screens scaled by 1, 2 and 3; the icon shows the one that fits.
+  for (int scale = 1; scale <= 3; ++scale) {
+    glyph.addPixmap(HelpGlyph(true, scale), QIcon::Normal);
+    glyph.addPixmap(HelpGlyph(false, scale), QIcon::Disabled);
+  }
   cmdHelp->setIcon(glyph);
   cmdHelp->setIconSize(QSize(19, 19));
   cmdHelp->setToolTip(QStringLiteral("Help & About"));
@@ -339,9 +343,11 @@ std::string TFormMain::CountryName(int index) const {
 int TFormMain::ModeOf(const QRadioButton* button) { return button ? button->property("tag").toInt() : 0; }
 
 void TFormMain::LoadCursors() {
+  // The cursors' form for the window's screen: scaled by whole factors only, like the window.
+  const int scale = qMax(1, qRound(screen() ? screen()->devicePixelRatio() : 1.0));
   for (int number = 1; number <= 2; ++number) {
     QCursor cursor;
-    if (!LoadCursorResource(2999 + number, cursor)) break;
+    if (!LoadCursorResource(2999 + number, cursor, scale)) break;
     RegisterCursor(number, cursor);
   }
 }
@@ -351,14 +357,13 @@ void TFormMain::SetViewSize() {
   MaxViewHeight = 300;
 }
 
-void TFormMain::AppMessage(const QByteArray& notice) {
+void TFormMain::AppMessage(const QByteArray& notice, const QByteArray& activationToken) {
   if (notice != QByteArray(InstanceMessage)) return;
   // While a modal box is open the window cannot take the focus, and the notice has no effect.
   if (!isVisible() || !isEnabled() || QApplication::activeModalWidget()) return;
   ++InstanceNotices;
-  if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
+  LastActivationToken = activationToken;
+  BringWindowToFront(*this, activationToken);
   setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -85,8 +85,9 @@ class TFormMain final : public QWidget {
   void LoadCursors();
   // Caps the world's view at 400 x 300.
   void SetViewSize();
-  // A notice from a later copy of the program: focus this window when it can take the focus.
-  void AppMessage(const QByteArray& notice);
+  // A notice from a later copy of the program: focus this window when it can take the focus,
+  // with the activation token the later copy was started with (empty when none).
+  void AppMessage(const QByteArray& notice, const QByteArray& activationToken = QByteArray());
   // The program became active: keep the library's colours on the screen.
   void AppActivate();
   // The number of palette entries that had to be realised for the screen (0: none).
@@ -100,6 +101,8 @@ class TFormMain final : public QWidget {
   // How often FormShow ran and how many notices of later copies focused the window.
   int FormShowRuns = 0;
   int InstanceNotices = 0;
+  // The activation token that came with the last notice that focused the window.
+  QByteArray LastActivationToken;
   // The tick's accounting state (the last accounted time and the last activation passed on).
   uint32_t LastTickTime = 0;
   bool LastActive = false;

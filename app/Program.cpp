@@ -20,6 +20,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtInstanceLock.h"
 #include "platform/qt/QtKeyState.h"
+#include "platform/qt/QtWindowActivation.h"
 
 namespace orv {
 
@@ -97,7 +98,7 @@ TProgramResult RunProgram(const TProgramOptions& options) {
                                                                                  : options.InstanceName);
       const TQtInstanceLock::TResult lock = instance->Acquire();
       if (lock == TQtInstanceLock::TResult::Running) {
-        instance->Notify(QByteArray(InstanceMessage));
+        instance->Notify(ComposeInstanceNotice(QByteArray(InstanceMessage), StartupActivationToken()));
         result.End = TProgramEnd::AlreadyRunning;
       } else if (lock == TQtInstanceLock::TResult::Failed) {
         result.End = TProgramEnd::InstanceLockFailed;
@@ -118,7 +119,12 @@ TProgramResult RunProgram(const TProgramOptions& options) {
         help = std::make_unique<TDlgHelp>(about.get(), form.get());
         form->AboutBox = about.get();
         form->HelpBox = help.get();
-        instance->OnNotice = [f = form.get()](const QByteArray& notice) { f->AppMessage(notice); };
+        instance->OnNotice = [f = form.get()](const QByteArray& line) {
+          QByteArray notice;
+          QByteArray activationToken;
+          SplitInstanceNotice(line, notice, activationToken);
+          f->AppMessage(notice, activationToken);
+        };
         if (options.OnWindowsCreated) options.OnWindowsCreated(*form, *about, *help);
         if (StartupFailed) {
           result.End = TProgramEnd::WindowSetupFailed;

@@ -100,19 +100,29 @@ const char* const* CursorResourceRows(int resource, int& hotX, int& hotY) {
   }
 }
 
-bool LoadCursorResource(int resource, QCursor& cursor) {
+bool LoadCursorResource(int resource, QCursor& cursor, int scale) {
   int hotX = 0;
   int hotY = 0;
   const char* const* rows = CursorResourceRows(resource, hotX, hotY);
   if (!rows) return false;
-  cursor = CursorFromRows(rows, 32, 32, hotX, hotY);
+  cursor = CursorFromRows(rows, 32, 32, hotX, hotY, scale);
   return true;
 }
 
-QPixmap HelpGlyph(bool enabled) {
-  // A round badge with a question mark: blue when enabled, grey and flat when disabled.
-  QPixmap pixmap(19, 19);
+namespace {
+// An empty picture of width x height window pixels, drawn at the screen's whole factor.
+QPixmap ScaledPixmap(int width, int height, int scale) {
+  scale = qMax(1, scale);
+  QPixmap pixmap(width * scale, height * scale);
+  pixmap.setDevicePixelRatio(scale);
   pixmap.fill(Qt::transparent);
+  return pixmap;
+}
+}  // namespace
+
+QPixmap HelpGlyph(bool enabled, int scale) {
+  // A round badge with a question mark: blue when enabled, grey and flat when disabled.
+  QPixmap pixmap = ScaledPixmap(19, 19, scale);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF disc(1.5, 1.5, 16, 16);
@@ -136,10 +146,9 @@ QPixmap HelpGlyph(bool enabled) {
   return pixmap;
 }
 
-QPixmap AboutPicture() {
+QPixmap AboutPicture(int scale) {
   // A globe turned to Europe: sea, a few land shapes, the lines of latitude and longitude.
-  QPixmap pixmap(64, 64);
-  pixmap.fill(Qt::transparent);
+  QPixmap pixmap = ScaledPixmap(64, 64, scale);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF globe(3, 3, 58, 58);

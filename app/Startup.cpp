@@ -45,8 +45,16 @@ void SaveSettings(TSettingsStore& settings) {
   settings.WriteInteger(kOrvantoKey, kSplashScreenValue, ShowAboutAtStart ? 1 : 0);
 }
 
+std::string ProgramDataHome(const std::string& programFolder) {
+  std::filesystem::path program = std::filesystem::path(programFolder).lexically_normal();
+  if (!program.has_filename()) program = program.parent_path();
+  const std::filesystem::path installed = program.parent_path() / "share" / "orvanto";
+  if (FolderExists(installed.string())) return WithSlash(installed.string());
+  return WithSlash(programFolder);
+}
+
 void LocateFolders(TSettingsStore& settings, const std::string& programFolder) {
-  HomeFolder = WithSlash(programFolder);
+  HomeFolder = ProgramDataHome(programFolder);
   std::string devHome;
   std::string installFolder;
   if (settings.OpenKey(kIxoKey, false)) {

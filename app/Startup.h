@@ -25,7 +25,13 @@ void LoadSettings(TSettingsStore& settings);
 // Writes ShowAboutAtStart as "SplashScreen" 1 or 0; a store that cannot be written is ignored.
 void SaveSettings(TSettingsStore& settings);
 
-// Sets HomeFolder and DataFolder. programFolder is the folder of the program file. Throws
+// The folder that holds the program's data: "../share/orvanto" beside the program's folder in an
+// installed tree (PREFIX/bin/orvanto, PREFIX/share/orvanto/), else the program's own folder (a
+// build tree keeps the data beside the program). Ends in '/'.
+std::string ProgramDataHome(const std::string& programFolder);
+
+// Sets HomeFolder and DataFolder, starting from ProgramDataHome(programFolder), the folder of
+// the program file. Throws
 // std::runtime_error "Unable to locate installation folder ..." when the folder chosen does not
 // exist.
 void LocateFolders(TSettingsStore& settings, const std::string& programFolder);

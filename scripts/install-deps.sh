@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev nlohmann-json3-dev
-  fonts-liberation2 clang xvfb xdotool x11-utils imagemagick)
+  fonts-liberation2 clang xvfb xdotool x11-utils imagemagick libx11-dev libxfixes-dev
+  qt6-wayland weston desktop-file-utils appstream librsvg2-bin dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -17,7 +17,9 @@ void ClearRegisteredCursors();
 
 // A monochrome cursor from a picture drawn as text: each string is one row, '#' is black,
 // 'o' is white, anything else is transparent. Rows and columns beyond the text are
-// transparent; the cursor is size x size pixels with the hot spot at (hotX, hotY).
-QCursor CursorFromRows(const char* const* rows, int rowCount, int size, int hotX, int hotY);
+// transparent; the cursor is size x size pixels with the hot spot at (hotX, hotY). On a screen
+// scaled by a whole factor the cursor comes in that form (scale): every pixel of the picture an
+// exact scale x scale block, the same size on the screen as the unscaled cursor on an unscaled one.
+QCursor CursorFromRows(const char* const* rows, int rowCount, int size, int hotX, int hotY, int scale = 1);
 
 }  // namespace orv

@@ -153,6 +153,33 @@ TEST_F(StartupTest, FoldersFollowTheProgramUnlessTheDeveloperRedirects) {
   }
 }
 
+TEST_F(StartupTest, InstalledProgramFindsItsDataInShareBesideItsFolder) {
+  // PREFIX/bin/orvanto reads PREFIX/share/orvanto/; a build tree keeps the data beside the
+  // program; the developer's redirect still wins over both.
+  const std::string prefix = Folder + "prefix";
+  const std::string build = Folder + "build";
+  const std::string dev = Folder + "dev";
+  for (const std::string& folder : {prefix + "/bin", prefix + "/share/orvanto", build + "/bin", dev + "/orvanto"})
+    std::filesystem::create_directories(folder);
+  struct TCase {
+    const char* What;
+    std::string Program, DevHome, Home;
+  } cases[] = {
+      {"installed", prefix + "/bin", "", prefix + "/share/orvanto/"},
+      {"installed, folder given with a slash", prefix + "/bin/", "", prefix + "/share/orvanto/"},
+      {"build tree", build + "/bin", "", build + "/bin/"},
+      {"installed, developer redirect", prefix + "/bin", dev, dev + "/orvanto/"},
+  };
+  for (const TCase& c : cases) {
+    QFile::remove(SettingsFile);
+    if (!c.DevHome.empty()) SetSettingsValue(SettingsFile, "Software/Ixo/DevHome", QString::fromStdString(c.DevHome));
+    TSettingsStore store(SettingsFile);
+    LocateFolders(store, c.Program);
+    EXPECT_EQ(HomeFolder, c.Home) << c.What;
+    EXPECT_EQ(DataFolder, c.Home + "dat/") << c.What;
+  }
+}
+
 TEST_F(StartupTest, MissingRedirectFolderStopsWithTheInstallationMessage) {
   const std::string dev = Folder + "nowhere";
   SetSettingsValue(SettingsFile, "Software/Ixo/DevHome", QString::fromStdString(dev));
