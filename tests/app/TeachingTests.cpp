@@ -29,6 +29,7 @@
 #include "../learning/LearningTestSupport.h"
 #include "../maproom/MapRoomKnownPoints.h"
 #include "AppTestSupport.h"
+#include "MainWindowDriver.h"
 #include "app/FormMain.h"
 #include "app/FormTeaching.h"
 #include "app/Globals.h"
@@ -53,16 +54,11 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-class Teaching : public ::testing::Test {
+class Teaching : public ::testing::Test, protected TMainWindowDriver {
  protected:
   void SetUp() override {
     ResetGlobals();
-    Folder = MakeTestFolder(std::string("Teaching-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(Folder + "dat");
-    std::filesystem::copy_file(std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8", Folder + "orvanto.kv8");
-    std::filesystem::copy_file(std::string(ORVANTO_SOURCE_DIR) + "/data/dat/ovt_init.txt", Folder + "dat/ovt_init.txt");
-    HomeFolder = Folder;
-    DataFolder = Folder + "dat/";
+    Folder = MakeMapFolder("Teaching-");
     ProgressFile = Folder + "data/progress.json";
   }
   void TearDown() override {
@@ -89,37 +85,15 @@ class Teaching : public ::testing::Test {
       services.Teaching.ShowMeScheduler = [this](int ms, std::function<void()> step) {
         Steps.push_back({ms, std::move(step)});
       };
-    Form = std::make_unique<TFormMain>(services);
-    ASSERT_FALSE(StartupFailed) << (Boxes.Boxes.empty() ? "" : Boxes.Boxes.back().Text);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    OpenWindow(services);
     QCoreApplication::processEvents();
-    Room = dynamic_cast<TMapRoom*>(World ? World->CurrentRoom : nullptr);
-    ASSERT_NE(Room, nullptr);
-    View = Form->pnlFrame->PaintBox();
-    List = Form->lbxCountries;
     Quiz = Form->Quiz.get();
     Tools = Form->Teaching.get();
   }
   void ShowMe(bool on) { Tools->actShowMe->setChecked(on); }
 
-  void SendMouse(QEvent::Type type, Point at, Qt::MouseButton button = Qt::NoButton) {
-    const QPointF local(at.X, at.Y);
-    QMouseEvent event(type, local, View->mapToGlobal(local), button,
-                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(), Qt::NoModifier);
-    QApplication::sendEvent(View, &event);
-  }
-  Point Scroll() const { return Point{Room->ScrollX, Room->ScrollY}; }
-  Rect Shown() const { return Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + ViewWidth, Room->ScrollY + ViewHeight}; }
   // The user points at the main part of a country (list index) and presses there.
-  void ClickCountry(int listIndex) {
-    const Point m = kKnownPoints[TWorld::NationFromListIndex(listIndex)].At;
-    SendMouse(QEvent::MouseMove, ApproachFor(m, ViewWidth, ViewHeight));
-    const Point at = PointSub(m, Scroll());
-    SendMouse(QEvent::MouseMove, at);
-    SendMouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
-    SendMouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
-  }
+  void ClickCountry(int listIndex) { ClickMap(CountryPoint(listIndex)); }
   // Answers the present Find question on the map, rightly or with another country.
   void AnswerFind(bool right) {
     const int asked = Quiz->AskedIndex();
@@ -131,20 +105,6 @@ class Teaching : public ::testing::Test {
       Steps.pop_front();
       step.second();
     }
-  }
-  std::string Instructions() const { return Form->lblInstructions->text().toStdString(); }
-  std::string Score() const { return Form->lblScore->text().toStdString(); }
-  std::string Name(int row) const { return List->item(row)->text().toStdString(); }
-  std::set<int> Marked() const {
-    std::set<int> marked;
-    for (int row = 0; row < List->count(); ++row)
-      if (List->item(row)->data(kCountryMarkRole).toBool()) marked.insert(row);
-    return marked;
-  }
-  std::string Joined(const std::string& feedback, const std::string& question) const {
-    const bool wide = QFontMetrics(Form->font()).horizontalAdvance(QString::fromStdString(feedback)) >
-                      Form->lblInstructions->width();
-    return feedback + (wide ? " " : "\n") + question;
   }
   std::string FileText(const std::string& name) const {
     const std::vector<uint8_t> bytes = ReadWholeFile(name);
@@ -195,10 +155,6 @@ class Teaching : public ::testing::Test {
   TFakeAppBoxes Boxes;
   TFakeDialogs EngineDialogs;
   TFakeAppServices EngineServices;
-  std::unique_ptr<TFormMain> Form;
-  TMapRoom* Room = nullptr;
-  TQtPaintBox* View = nullptr;
-  QListWidget* List = nullptr;
   TQuizController* Quiz = nullptr;
   TFormTeaching* Tools = nullptr;
 };
@@ -399,7 +355,7 @@ TEST_F(Teaching, ShowMeBringsTheRightCountryIntoViewAndFlashesItThreeTimesBefore
   EXPECT_EQ(delays, (std::vector<int>(6, 250))) << "three flashes over a second and a half";
   EXPECT_TRUE(CountryPlain(asked) || Room->Highlighted == clickedNation);
   EXPECT_FALSE(Room->HoldsStill());
-  EXPECT_EQ(Instructions(), Joined(feedback, "2. Click " + Name(Quiz->AskedIndex()) + " on the map."));
+  EXPECT_EQ(Instructions(), Shown(feedback, "2. Click " + Name(Quiz->AskedIndex()) + " on the map."));
   EXPECT_EQ(List->currentRow(), Quiz->AskedIndex());
 
   // Switched off (and kept so): a miss goes straight on.
