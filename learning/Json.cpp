@@ -63,15 +63,33 @@ class TJsonReader {
     return value;
   }
 
-  void ReadObject(TJsonValue& value, int depth) {
-    value.Kind = TJsonValue::TKind::Object;
-    ++Pos;
+  // The elements of an object or an array up to its closing character, separated by commas.
+  template <class F>
+  void ReadElements(char close, F readElement) {
+    ++Pos;  // the opening bracket
     SkipBlanks();
-    if (Pos < Text.size() && Text[Pos] == '}') {
+    if (Pos < Text.size() && Text[Pos] == close) {
       ++Pos;
       return;
     }
     for (;;) {
+      readElement();
+      SkipBlanks();
+      if (Pos < Text.size() && Text[Pos] == ',') {
+        ++Pos;
+        continue;
+      }
+      if (Pos < Text.size() && Text[Pos] == close) {
+        ++Pos;
+        return;
+      }
+      Fail(close == '}' ? "',' or '}' expected" : "',' or ']' expected");
+    }
+  }
+
+  void ReadObject(TJsonValue& value, int depth) {
+    value.Kind = TJsonValue::TKind::Object;
+    ReadElements('}', [&] {
       SkipBlanks();
       if (Pos >= Text.size() || Text[Pos] != '"') Fail("member name expected");
       std::string name = ReadString();
@@ -79,40 +97,12 @@ class TJsonReader {
       if (Pos >= Text.size() || Text[Pos] != ':') Fail("':' expected");
       ++Pos;
       value.Object.emplace_back(std::move(name), ReadValue(depth + 1));
-      SkipBlanks();
-      if (Pos < Text.size() && Text[Pos] == ',') {
-        ++Pos;
-        continue;
-      }
-      if (Pos < Text.size() && Text[Pos] == '}') {
-        ++Pos;
-        return;
-      }
-      Fail("',' or '}' expected");
-    }
+    });
   }
 
   void ReadArray(TJsonValue& value, int depth) {
     value.Kind = TJsonValue::TKind::Array;
-    ++Pos;
-    SkipBlanks();
-    if (Pos < Text.size() && Text[Pos] == ']') {
-      ++Pos;
-      return;
-    }
-    for (;;) {
-      value.Array.push_back(ReadValue(depth + 1));
-      SkipBlanks();
-      if (Pos < Text.size() && Text[Pos] == ',') {
-        ++Pos;
-        continue;
-      }
-      if (Pos < Text.size() && Text[Pos] == ']') {
-        ++Pos;
-        return;
-      }
-      Fail("',' or ']' expected");
-    }
+    ReadElements(']', [&] { value.Array.push_back(ReadValue(depth + 1)); });
   }
 
   unsigned ReadHex4() {
