@@ -418,7 +418,8 @@ TEST_F(Teaching, ProgressIsWrittenAfterEveryAnswerAndReadAgainTheNextDay) {
       EXPECT_EQ(entry.value("due").toString().toStdString(), kAnswers[k].Due) << CountryNames[countries[k]];
     }
     EXPECT_TRUE(file.value("identify").toObject().isEmpty());
-    EXPECT_FALSE(std::filesystem::exists(ProgressFile + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder + "data"), std::filesystem::directory_iterator()), 1)
+        << "nothing but the progress file";
   }
 
   // Today only the two missed ones are due, weakest (longest overdue) first... then, the next

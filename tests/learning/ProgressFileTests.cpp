@@ -70,7 +70,7 @@ TEST_F(ProgressFile, AHalfWrittenTemporaryFileFromAKilledProgramIsNotRead) {
   progress.Record(TQuizKind::Find, 20, false, Utc(2025, 3, 5, 12));
   TProgressFile(Name).Save(progress);
   const std::string complete = Read(Name);
-  Write(Name + ".tmp", complete.substr(0, complete.size() / 2));
+  Write(Name + ".tmpK1ll3d", complete.substr(0, complete.size() / 2));
   TProgressFile file(Name);
   const TProgressLoad load = file.Load();
   EXPECT_EQ(load.Outcome, TOutcome::Read);
@@ -78,6 +78,7 @@ TEST_F(ProgressFile, AHalfWrittenTemporaryFileFromAKilledProgramIsNotRead) {
   progress.Record(TQuizKind::Find, 21, true, Utc(2025, 3, 5, 12));
   file.Save(progress);
   EXPECT_EQ(Read(Name), ProgressText(progress));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"progress.json", "progress.json.tmpK1ll3d"})) << "the leftover is no concern";
 }
 
 TEST_F(ProgressFile, ADamagedFileIsKeptAsideAndWhatCouldBeReadIsKept) {
