@@ -422,8 +422,8 @@ TEST_F(Teaching, ProgressIsWrittenAfterEveryAnswerAndReadAgainTheNextDay) {
         << "nothing but the progress file";
   }
 
-  // Today only the two missed ones are due, weakest (longest overdue) first... then, the next
-  // morning, all four, the missed ones first.
+  // The next morning all four are due: the missed ones first (the longest overdue first), then
+  // those answered right.
   Form.reset();
   Now = Utc(2025, 3, 6, 7);
   Make();
