@@ -96,7 +96,7 @@ class TJsonReader {
       SkipBlanks();
       if (Pos >= Text.size() || Text[Pos] != ':') Fail("':' expected");
       ++Pos;
-      value.Object.emplace_back(std::move(name), ReadValue(depth + 1));
+      value.Object.push_back(TJsonMember{std::move(name), ReadValue(depth + 1)});
     });
   }
 
@@ -286,9 +286,9 @@ void WriteValue(std::string& out, const TJsonValue& value, int indent) {
       out += "{\n";
       for (size_t i = 0; i < value.Object.size(); ++i) {
         out += inner;
-        WriteString(out, value.Object[i].first);
+        WriteString(out, value.Object[i].Name);
         out += ": ";
-        WriteValue(out, value.Object[i].second, indent + 2);
+        WriteValue(out, value.Object[i].Value, indent + 2);
         out += i + 1 < value.Object.size() ? ",\n" : "\n";
       }
       out += outer + "}";
@@ -320,14 +320,14 @@ TJsonValue TJsonValue::MakeObject() {
 
 const TJsonValue* TJsonValue::Find(std::string_view name) const {
   if (Kind != TKind::Object) return nullptr;
-  for (const auto& member : Object)
-    if (member.first == name) return &member.second;
+  for (const TJsonMember& member : Object)
+    if (member.Name == name) return &member.Value;
   return nullptr;
 }
 
 TJsonValue& TJsonValue::Add(std::string name, TJsonValue value) {
-  Object.emplace_back(std::move(name), std::move(value));
-  return Object.back().second;
+  Object.push_back(TJsonMember{std::move(name), std::move(value)});
+  return Object.back().Value;
 }
 
 bool TJsonValue::IsInteger() const {

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace orv {
@@ -16,6 +15,8 @@ class JsonException : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+struct TJsonMember;
 
 struct TJsonValue {
   enum class TKind { Null, Bool, Number, String, Array, Object };
@@ -26,7 +27,7 @@ struct TJsonValue {
   std::string String;
   std::vector<TJsonValue> Array;
   // Members in file order.
-  std::vector<std::pair<std::string, TJsonValue>> Object;
+  std::vector<TJsonMember> Object;
 
   static TJsonValue MakeNumber(double number);
   static TJsonValue MakeString(std::string text);
@@ -39,6 +40,11 @@ struct TJsonValue {
   TJsonValue& Add(std::string name, TJsonValue value);
   // True when this is a number without a fraction that fits in an int.
   bool IsInteger() const;
+};
+
+struct TJsonMember {
+  std::string Name;
+  TJsonValue Value;
 };
 
 TJsonValue ParseJson(std::string_view text);
