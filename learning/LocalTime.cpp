@@ -59,7 +59,8 @@ bool ParseTimeText(std::string_view text, TClockTime& t) {
   const int hourNumber = TwoDigits(text, 11);
   const int minuteNumber = TwoDigits(text, 14);
   const int secondNumber = TwoDigits(text, 17);
-  if (century < 0 || yearInCentury < 0 || monthNumber < 0 || dayNumber < 0 || hourNumber < 0 || hourNumber > 23 ||
+  // Years the clock can hold (it counts nanoseconds from 1970 in 64 bits) with room to spare.
+  if (century < 19 || century > 21 || yearInCentury < 0 || monthNumber < 0 || dayNumber < 0 || hourNumber < 0 || hourNumber > 23 ||
       minuteNumber < 0 || minuteNumber > 59 || secondNumber < 0 || secondNumber > 59)
     return false;
   int offsetMinutes = 0;

@@ -18,7 +18,7 @@ TClockTime LocalDayStart(TClockTime t, int days);
 // t, in whole seconds, with the local offset of that moment.
 std::string TimeText(TClockTime t);
 // Reads "YYYY-MM-DDTHH:MM:SS" followed by "Z" or an offset "+HH:MM"/"-HH:MM"; false for any
-// other text or an impossible date or time.
+// other text, an impossible date or time, or a year outside 1900..2199.
 bool ParseTimeText(std::string_view text, TClockTime& t);
 
 }  // namespace orv

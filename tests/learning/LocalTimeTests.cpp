@@ -68,6 +68,13 @@ TEST(LocalTime, ReadsOnlyWholeIsoTimesThatExist) {
       {"2025-03-06T00:00:00+01:00x", false, {}},
       {"2025-3-06T00:00:00Z", false, {}},
       {"+025-03-06T00:00:00Z", false, {}},
+      {"1900-01-01T00:00:00Z", true, Utc(1900, 1, 1)},
+      {"2199-12-31T23:59:59Z", true, Utc(2199, 12, 31, 23, 59, 59)},
+      {"1899-12-31T23:59:59Z", false, {}},
+      {"2200-01-01T00:00:00Z", false, {}},
+      // Far beyond what the clock holds in nanoseconds.
+      {"0262-03-06T00:00:00Z", false, {}},
+      {"9999-03-06T00:00:00Z", false, {}},
       {"", false, {}},
   };
   for (const auto& c : kCases) {
