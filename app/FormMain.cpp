@@ -81,6 +81,9 @@ TFormMain::TFormMain(TServices services, QWidget* parent)
   };
   Quiz = std::make_unique<TQuizController>(*QuizView);
   FormCreate();
+  TTeachingServices teaching = Services.Teaching;
+  teaching.Boxes = Services.Boxes;
+  Teaching = std::make_unique<TFormTeaching>(*this, std::move(teaching));
 }
 
 TFormMain::~TFormMain() { FormDestroy(); }

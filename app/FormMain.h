@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "app/FormTeaching.h"
+
 class QLabel;
 class QListWidget;
 class QPainter;
@@ -40,6 +42,8 @@ class TFormMain final : public QWidget {
     TAppBoxes* Boxes = nullptr;           // required
     std::function<bool()> CapsLock;       // the Caps Lock toggle state; none: always off
     std::function<uint32_t()> TickClock;  // millisecond tick count; none: the system's
+    // The teaching tools' settings, files, clock and dialogs (their Boxes are the ones above).
+    TTeachingServices Teaching;
   };
 
   // Lays out the window and runs FormCreate.
@@ -67,6 +71,8 @@ class TFormMain final : public QWidget {
   // The quiz behind the mode buttons, the list and the map, and its view of this window.
   std::unique_ptr<TFormQuizView> QuizView;
   std::unique_ptr<TQuizController> Quiz;
+  // The menu bar, practice, the learner's record and keyboard play; made last, gone first.
+  std::unique_ptr<TFormTeaching> Teaching;
 
   // Event handlers.
   void FormCreate();

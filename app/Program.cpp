@@ -108,6 +108,7 @@ TProgramResult RunProgram(const TProgramOptions& options) {
         QGuiApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
         TFormMain::TServices services;
         services.Boxes = &boxes;
+        services.Teaching.Settings = settings.get();
         if (options.CapsLock) {
           services.CapsLock = options.CapsLock;
         } else {

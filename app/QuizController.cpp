@@ -20,7 +20,7 @@ TQuizController::TQuizController(TQuizView& view, TRandom random) : View(view), 
   for (int i = 0; i < kTotal; ++i) QuestionOrder[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
 }
 
-int TQuizController::QuestionCount() const { return std::clamp(View.ItemCount(), 0, kTotal); }
+int TQuizController::QuestionCount() const { return std::clamp(View.ItemCount(), 0, std::min(RoundTotal, kTotal)); }
 
 int TQuizController::AskedIndex() const {
   return Turn >= 0 && Turn < kTotal ? QuestionOrder[static_cast<size_t>(Turn)] : -1;
@@ -30,24 +30,56 @@ std::string TQuizController::CountryName(int listIndex) const {
   return listIndex >= 0 && listIndex < View.ItemCount() ? View.ItemText(listIndex) : std::string();
 }
 
-bool TQuizController::IsBrowsing() { return Mode == kModeExplore || Turn == QuestionCount(); }
+bool TQuizController::IsBrowsing() {
+  // While the right country is shown after the last miss the round is not over yet.
+  return !ShowMe.Running() && (Mode == kModeExplore || Turn == QuestionCount());
+}
 
 // ---- modes ----
 
 void TQuizController::ModeClick(int mode) {
+  ShowMe.Cancel();
   Mode = mode;
+  RoundTotal = kTotal;
   if (World) World->SetQuizMode(mode);
   if (mode == kModeExplore) {
     View.SetInstructions(GetResText(kResExploreHint));
     View.SetScore("");
+    if (Listener) Listener->RoundChanged();
     return;
   }
   ShuffleQuestions();
   RightCount = 0;
   ShowScore();
+  if (Listener) Listener->RoundChanged();
   if (mode == kModeFind)
     AskFindQuestion(std::nullopt);
   else if (mode == kModeIdentify)
+    AskIdentifyQuestion(std::nullopt);
+}
+
+void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
+  if (mode != kModeFind && mode != kModeIdentify) return;
+  std::vector<int> order;
+  for (const int country : countries)
+    if (country >= 0 && country < std::min(View.ItemCount(), kTotal) &&
+        std::find(order.begin(), order.end(), country) == order.end())
+      order.push_back(country);
+  if (order.empty()) return;
+  ShowMe.Cancel();
+  Mode = mode;
+  if (World) World->SetQuizMode(mode);
+  RoundTotal = static_cast<int32_t>(order.size());
+  for (size_t i = 0; i < order.size(); ++i) QuestionOrder[i] = static_cast<uint8_t>(order[i]);
+  for (int i = 0; i < View.ItemCount(); ++i) View.SetMarked(i, false);
+  View.RepaintList();
+  Turn = 0;
+  RightCount = 0;
+  ShowScore();
+  if (Listener) Listener->RoundChanged();
+  if (mode == kModeFind)
+    AskFindQuestion(std::nullopt);
+  else
     AskIdentifyQuestion(std::nullopt);
 }
 
@@ -65,7 +97,7 @@ void TQuizController::ShuffleQuestions() {
 }
 
 void TQuizController::ShowScore() {
-  const int left = kTotal - Turn;
+  const int left = RoundTotal - Turn;
   View.SetScore(Format("%d right out of %d turn%s, %d turn%s to go", RightCount, Turn, Turn == 1 ? "" : "s", left,
                        left == 1 ? "" : "s"));
 }
@@ -84,17 +116,23 @@ void TQuizController::AskFindQuestion(const std::optional<std::string>& feedback
     View.SetSelection(AskedIndex());
     question = Format(GetResText(kResFindQuestion), Turn + 1, CountryName(View.Selection()));
   } else {
-    question = GetResText(kResFindFinished);
+    question = FinishedText(kResFindFinished);
     View.SetSelection(-1);
   }
   View.SetInstructions(joined + question);
+  if (Turn < QuestionCount()) {
+    if (Listener) Listener->QuestionAsked(kModeFind, AskedIndex());
+  } else {
+    ShowRoundOnMap();
+  }
 }
 
 void TQuizController::CountryClickedOnMap(int listIndex) {
-  if (Mode != kModeFind || Turn >= QuestionCount()) return;
+  if (Mode != kModeFind || Turn >= QuestionCount() || ShowMe.Running()) return;
   const int asked = AskedIndex();
   std::string feedback;
-  if (listIndex == asked) {
+  const bool right = listIndex == asked;
+  if (right) {
     feedback = Format(GetResText(kResFindRight), CountryName(asked));
     ++RightCount;
   } else {
@@ -103,12 +141,24 @@ void TQuizController::CountryClickedOnMap(int listIndex) {
   }
   ++Turn;
   ShowScore();
+  if (Listener) Listener->Answered(kModeFind, asked, listIndex, right);
+  if (!right && ShowMeEnabled && ShowMe.Schedule) {
+    // The feedback alone while the right country is shown; the next question after it.
+    View.SetInstructions(feedback);
+    ShowMe.Start(asked, [this, feedback] { AskFindQuestion(feedback); });
+    return;
+  }
   AskFindQuestion(feedback);
 }
 
 // ---- Identify and the list ----
 
 void TQuizController::ListClick() {
+  if (ShowMe.Running()) {
+    // The list keeps showing the country the map shows.
+    View.SetSelection(ShowMe.Shown());
+    return;
+  }
   const int selection = View.Selection();
   if (Mode == kModeExplore || Turn == QuestionCount()) {
     // A selection taken away (Control+press) names no country: the map is not asked to show one.
@@ -134,6 +184,7 @@ void TQuizController::ListClick() {
   }
   ++Turn;
   ShowScore();
+  if (Listener) Listener->Answered(kModeIdentify, asked, selection, selection == asked);
   AskIdentifyQuestion(feedback);
 }
 
@@ -144,14 +195,36 @@ void TQuizController::AskIdentifyQuestion(const std::optional<std::string>& feed
     question = Format(GetResText(kResIdentifyQuestion), Turn + 1);
     if (World) World->SelectCountry(AskedIndex());
   } else {
-    question = GetResText(kResIdentifyFinished);
+    question = FinishedText(kResIdentifyFinished);
   }
   View.SetSelection(-1);
   View.SetInstructions(joined + question);
+  if (Turn < QuestionCount()) {
+    if (Listener) Listener->QuestionAsked(kModeIdentify, AskedIndex());
+  } else {
+    ShowRoundOnMap();
+  }
 }
 
 void TQuizController::CountryPointedAt(int listIndex) {
+  if (Listener) Listener->CountryPointed(listIndex);
   if (IsBrowsing()) View.SetSelection(listIndex);
+}
+
+// ---- the end of a round ----
+
+std::string TQuizController::FinishedText(uint16_t finished) const {
+  const std::string text = GetResText(finished);
+  return RoundOnMapText.empty() ? text : text + " " + RoundOnMapText;
+}
+
+void TQuizController::ShowRoundOnMap() {
+  if (!RoundOnMapText.empty() && World)
+    for (int i = 0; i < QuestionCount(); ++i) {
+      const int country = QuestionOrder[static_cast<size_t>(i)];
+      World->ShowRoundAnswer(country, !View.IsMarked(country));
+    }
+  if (Listener) Listener->RoundChanged();
 }
 
 }  // namespace orv

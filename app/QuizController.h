@@ -9,7 +9,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/ShowMe.h"
 #include "engine/World.h"
 
 namespace orv {
@@ -38,6 +40,20 @@ class TQuizView {
   virtual int InstructionsWidth() const = 0;
 };
 
+// Hears what happens in a quiz: the learner's record and the window's menus follow it.
+class TQuizListener {
+ public:
+  virtual ~TQuizListener() = default;
+  // A question (Find 1, Identify 2) about a country (list index) is on the screen.
+  virtual void QuestionAsked(int mode, int asked) = 0;
+  // The question was answered with the country given.
+  virtual void Answered(int mode, int asked, int given, bool right) = 0;
+  // A round began or ended, or the mode changed; the marks may have changed.
+  virtual void RoundChanged() = 0;
+  // The map pointer (or the keyboard) is on a country, or on none (-1).
+  virtual void CountryPointed(int listIndex) = 0;
+};
+
 class TQuizController final : public TQuizHost {
  public:
   // A uniformly chosen integer in 0..range-1.
@@ -51,6 +67,11 @@ class TQuizController final : public TQuizHost {
   void ModeClick(int mode);
   // The user changed the list's selection, with the mouse or the keyboard.
   void ListClick();
+
+  // A round of the quiz kind (1 Find, 2 Identify) over the given countries (list indexes, each
+  // once), asked in that order: a practice round. The map is told the mode, the marks are
+  // cleared, and the score counts over the countries given. An empty list starts nothing.
+  void StartRound(int mode, const std::vector<int>& countries);
 
   // A new question order (every country once, uniformly shuffled); marks cleared, Turn 0.
   void ShuffleQuestions();
@@ -82,8 +103,24 @@ class TQuizController final : public TQuizHost {
   int32_t Turn = 0;
   int32_t RightCount = 0;
   int Mode = 0;
+  // The number of countries of the round: 39, or a practice round's size.
+  int32_t RoundTotal = kTotal;
+
+  // Told of questions, answers and rounds (not owned), or nullptr.
+  TQuizListener* Listener = nullptr;
+  // After a miss in Find the right country is shown on the map before the next question, when
+  // the show has a scheduler and this is set.
+  bool ShowMeEnabled = true;
+  TShowMe ShowMe;
+  // The line added to the finishing text when the round is shown on the map ("" for none).
+  std::string RoundOnMapText;
 
  private:
+  // The end of a round: every asked country shown on the map as right or wrong.
+  void ShowRoundOnMap();
+  // The finishing text with the line about the round on the map.
+  std::string FinishedText(uint16_t finished) const;
+
   TQuizView& View;
   TRandom Random;
 };

@@ -94,7 +94,9 @@ void TMapRoom::Display(TKV8ImageData* surface) {
 
 void TMapRoom::DisplayOverlays(TKV8ImageData* surface) {
   TRoom::DisplayOverlays(surface);
+  DrawRoundColours(surface);
   if (HasHighlight) DrawCountry(surface, Highlighted, true);
+  if (FlashShown) DrawCountry(surface, FlashNation, true);
   if (ShowNames) DrawAllNames(surface);
 }
 
@@ -103,6 +105,9 @@ void TMapRoom::DrawCountry(TKV8ImageData* surface, int nation, bool on) {
   DrawNationPart(surface, nation, on);
   const int second = SecondNationPart(nation);
   if (second >= 0) DrawNationPart(surface, second, on);
+  // A country switched off shows its colour of a finished round again.
+  if (!on && nation >= 0 && nation < NationCount && RoundColour[static_cast<size_t>(nation)] != 0)
+    DrawCountryInColour(surface, nation, RoundColour[static_cast<size_t>(nation)]);
 }
 
 void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
@@ -202,7 +207,7 @@ Point TMapRoom::ScrollTargetFor(Point p) const {
 
 bool TMapRoom::ControlEvent(TControlBox* box, uint8_t event) {
   if (event == ControlTick) return false;
-  if (!box || !World || !HasImages()) return false;
+  if (!box || !World || !HasImages() || HoldsStill()) return false;
   bool changed = false;
   const Point p{box->LocalX, box->LocalY};
   if (ViewWidth < ExtentWidth || ViewHeight < ExtentHeight) {
@@ -278,18 +283,21 @@ void TMapRoom::ScrollByShifting(TKV8ImageData* work, Point old, Point target) {
 
 // ---- commands from the quiz ----
 
-void TMapRoom::RevealHighlighted() {
-  const Rect area = RectAtPoint(NationSpriteRect[Highlighted], NationMapPos[Highlighted]);
+void TMapRoom::RevealHighlighted() { RevealNation(Highlighted); }
+
+bool TMapRoom::RevealNation(int nation) {
+  const Point before{ScrollX, ScrollY};
+  const Rect area = RectAtPoint(NationSpriteRect[nation], NationMapPos[nation]);
   const Rect view{ScrollX, ScrollY, ScrollX + ViewWidth, ScrollY + ViewHeight};
   const bool inside =
       view.Left <= area.Left && view.Top <= area.Top && view.Right >= area.Right && view.Bottom >= area.Bottom;
-  if (inside) return;
+  if (inside) return false;
   const bool touching =
       view.Left <= area.Right && view.Top <= area.Bottom && view.Right >= area.Left && view.Bottom >= area.Top;
   if (!touching) {
     SetScrollX((area.Left + area.Right - ViewWidth) / 2);
     SetScrollY((area.Top + area.Bottom - ViewHeight) / 2);
-    return;
+    return Point{ScrollX, ScrollY} != before;
   }
   if (area.Left < view.Left)
     SetScrollX(area.Left - kRevealMargin);
@@ -299,9 +307,11 @@ void TMapRoom::RevealHighlighted() {
     SetScrollY(area.Top - kRevealMargin);
   else if (area.Bottom > view.Bottom)
     SetScrollY(area.Bottom - ViewHeight + kRevealMargin);
+  return Point{ScrollX, ScrollY} != before;
 }
 
 void TMapRoom::RunScript(const std::string& name, const std::string& argument) {
+  if (RunPracticeScript(name, argument)) return;
   if (name == "SELECT_COUNTRY") {
     const int32_t nation = StrToInt(argument);
     if (nation < 0 || nation >= NationCount) return;
@@ -315,6 +325,7 @@ void TMapRoom::RunScript(const std::string& name, const std::string& argument) {
     Mode = static_cast<uint8_t>(mode);
     ShowNames = Mode == MapModeExplore;
     HasHighlight = false;
+    ClearPractice();
     if (HasImages() && World) Display(World->Work);
   }
 }

@@ -10,6 +10,7 @@
 // The room script makes it for a MAPROOM line once the class is registered with the loader:
 // call RegisterMapRoomClass() before the world reads the script. The room needs a control box
 // "%000000map" covering the whole map.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 
 #include "engine/Room.h"
 #include "foundation/Geometry.h"
+#include "maproom/MapTables.h"
+#include "maproom/NationCompass.h"
 
 namespace orv {
 
@@ -70,6 +73,27 @@ class TMapRoom : public TRoom {
   uint8_t Highlighted = 0;
   uint8_t Mode = MapModeExplore;
 
+  // ---- practice and keyboard play (MapRoomPractice.cpp) ----
+  // The scripts "REVEAL_COUNTRY", "FLASH_ON", "FLASH_OFF", "FLASH_END", "ROUND_RIGHT",
+  // "ROUND_WRONG", "MOVE_HIGHLIGHT" and "PRESS_HIGHLIGHT" (see TWorld); false for other names.
+  bool RunPracticeScript(const std::string& name, const std::string& argument);
+  // Brings a nation's main part into view as "SELECT_COUNTRY" does; true when the view moved.
+  bool RevealNation(int nation);
+  // Every country of a finished round in its round colour.
+  void DrawRoundColours(TKV8ImageData* surface);
+  // A country with all its parts in one colour, exactly where its pixels are.
+  void DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t colour);
+  // Forgets the round's colours and the flash (a mode change).
+  void ClearPractice();
+  // True while a flash runs: the map then holds still, for the pointer and the keys.
+  bool HoldsStill() const { return FlashNation >= 0; }
+
+  // The nation flashed after a miss (-1: none) and whether it is shown at the moment.
+  int FlashNation = -1;
+  bool FlashShown = false;
+  // The colour of each nation in a finished round: RoundRightColour, RoundWrongColour or 0.
+  std::array<uint8_t, NationCount> RoundColour{};
+
   // Scroll margins of the pointer logic, in view pixels.
   static constexpr int kScrollMarginX = 40;
   static constexpr int kScrollMarginY = 30;
@@ -84,6 +108,15 @@ class TMapRoom : public TRoom {
   void ScrollByShifting(TKV8ImageData* work, Point oldScroll, Point target);
   // Brings the highlighted country's main part into view.
   void RevealHighlighted();
+  // Keyboard play: the highlight moves to another country (scrolled into view and reported as
+  // pointed at), or answers as a press.
+  void MoveHighlight(const std::string& direction);
+  void PressHighlight();
+  void SetFlash(int nation, bool shown);
+
+  // Each country's centre on the map, worked out at the first keyboard move.
+  TNationCentres Centres{};
+  bool CentresReady = false;
 };
 
 // Lets the room script's MAPROOM lines create TMapRoom objects.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -338,6 +339,105 @@ TEST_F(QuizController, ExploreKeepsTheMarksAndANewQuizClearsThem) {
   EXPECT_EQ(Quiz.Turn, 0);
   EXPECT_EQ(Quiz.RightCount, 0);
   EXPECT_EQ(View.Score, "0 right out of 0 turns, 39 turns to go");
+}
+
+// Records what the quiz tells its listener.
+class TRecordingListener final : public TQuizListener {
+ public:
+  void QuestionAsked(int mode, int asked) override { Events.push_back(Format("asked %d %d", mode, asked)); }
+  void Answered(int mode, int asked, int given, bool right) override {
+    Events.push_back(Format("answered %d %d %d %s", mode, asked, given, right ? "right" : "wrong"));
+  }
+  void RoundChanged() override { Events.push_back("round"); }
+  void CountryPointed(int listIndex) override { Events.push_back(Format("pointed %d", listIndex)); }
+  std::vector<std::string> Events;
+};
+
+TEST_F(QuizController, APracticeRoundAsksTheCountriesGivenAndCountsOverThem) {
+  TRecordingListener listener;
+  Quiz.Listener = &listener;
+  Quiz.RoundOnMapText = "On the map.";
+  Quiz.ModeClick(1);
+  AnswerFind(false);
+  Room->Commands.clear();
+  listener.Events.clear();
+  // Out of range and repeated countries are left out; an empty round starts nothing.
+  Quiz.StartRound(2, {});
+  Quiz.StartRound(0, {5});
+  EXPECT_EQ(Quiz.Mode, 1);
+  Quiz.StartRound(2, {22, 9, -1, 22, 39, 23});
+  EXPECT_EQ(Quiz.Mode, 2);
+  EXPECT_EQ(Quiz.RoundTotal, 3);
+  EXPECT_TRUE(View.Marked().empty());
+  EXPECT_EQ(View.Score, "0 right out of 0 turns, 3 turns to go");
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SET_MODE 2", "SELECT_COUNTRY 24"}));
+  EXPECT_EQ(View.Instructions, "1. Identify the highlighted country by clicking its name in the list.");
+  View.UserPicks(Quiz, 22);
+  View.UserPicks(Quiz, 0);
+  EXPECT_EQ(View.Score, "1 right out of 2 turns, 1 turn to go");
+  EXPECT_FALSE(Quiz.IsBrowsing());
+  Room->Commands.clear();
+  View.UserPicks(Quiz, 23);
+  EXPECT_EQ(View.Score, "2 right out of 3 turns, 0 turns to go");
+  EXPECT_EQ(View.Instructions, "Yes! The country was Montenegro.\r\nYou have finished the Identify Countries quiz. On the map.");
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"ROUND_RIGHT 24", "ROUND_WRONG 10", "ROUND_RIGHT 25"}));
+  EXPECT_EQ(View.Marked(), std::set<int>{9});
+  EXPECT_TRUE(Quiz.IsBrowsing());
+  EXPECT_EQ(listener.Events,
+            (std::vector<std::string>{"round", "asked 2 22", "answered 2 22 22 right", "asked 2 9", "answered 2 9 0 wrong",
+                                      "asked 2 23", "answered 2 23 23 right", "round"}));
+  // A mode button starts a whole round again.
+  Quiz.ModeClick(1);
+  EXPECT_EQ(View.Score, "0 right out of 0 turns, 39 turns to go");
+  EXPECT_EQ(Quiz.QuestionCount(), 39);
+}
+
+TEST_F(QuizController, AMissInFindShowsTheRightCountryBeforeTheNextQuestion) {
+  std::vector<std::pair<int, std::function<void()>>> steps;
+  Quiz.ShowMe.Schedule = [&steps](int ms, std::function<void()> step) { steps.emplace_back(ms, std::move(step)); };
+  Quiz.ModeClick(1);
+  const int asked = Quiz.AskedIndex();
+  const int nation = TWorld::NationFromListIndex(asked);
+  Room->Commands.clear();
+  AnswerFind(false);
+  const std::string feedback = "Sorry - you clicked " + View.Names[static_cast<size_t>((asked + 1) % 39)] + " instead of " +
+                               View.Names[static_cast<size_t>(asked)] + ".";
+  EXPECT_EQ(View.Instructions, feedback);
+  EXPECT_EQ(View.Selected, asked);
+  EXPECT_FALSE(Quiz.IsBrowsing());
+  // Answers and list clicks wait for the show.
+  AnswerFind(true);
+  View.UserPicks(Quiz, 3);
+  EXPECT_EQ(Quiz.Turn, 1);
+  EXPECT_EQ(View.Selected, asked);
+  for (size_t k = 0; k < 6; ++k) {
+    ASSERT_EQ(steps.size(), k + 1);
+    EXPECT_EQ(steps[k].first, 250);
+    steps[k].second();
+  }
+  const std::string on = "FLASH_ON " + std::to_string(nation);
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"REVEAL_COUNTRY " + std::to_string(nation), on, "FLASH_OFF ", on,
+                                                      "FLASH_OFF ", on, "FLASH_OFF ", "FLASH_END "}));
+  EXPECT_EQ(View.Instructions, feedback + "\r\n2. Click " + View.Names[static_cast<size_t>(Quiz.AskedIndex())] + " on the map.");
+
+  // A mode change in the middle ends the show without the question it was waiting for.
+  AnswerFind(false);
+  ASSERT_TRUE(Quiz.ShowMe.Running());
+  Room->Commands.clear();
+  Quiz.ModeClick(0);
+  EXPECT_FALSE(Quiz.ShowMe.Running());
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"FLASH_END ", "SET_MODE 0"}));
+  const size_t pending = steps.size();
+  steps.back().second();
+  EXPECT_EQ(steps.size(), pending) << "the cancelled show takes no further step";
+  EXPECT_EQ(View.Instructions.rfind("Explore the map", 0), 0u);
+
+  // Switched off, a miss goes straight on.
+  Quiz.ShowMeEnabled = false;
+  Quiz.ModeClick(1);
+  AnswerFind(false);
+  EXPECT_EQ(steps.size(), pending);
+  EXPECT_NE(View.Instructions.find("2. Click "), std::string::npos);
 }
 
 TEST_F(QuizController, WithoutAWorldTheQuizStillRuns) {

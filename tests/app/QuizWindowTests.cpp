@@ -18,6 +18,7 @@
 
 #include "../maproom/MapRoomKnownPoints.h"
 #include "AppTestSupport.h"
+#include "MainWindowDriver.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "app/QuizController.h"
@@ -32,29 +33,16 @@
 namespace orv::test {
 namespace {
 
-class QuizWindow : public ::testing::Test {
+class QuizWindow : public ::testing::Test, protected TMainWindowDriver {
  protected:
   void SetUp() override {
     ResetGlobals();
-    const std::string folder = MakeTestFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder + "dat");
-    std::filesystem::copy_file(std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8", folder + "orvanto.kv8");
-    std::filesystem::copy_file(std::string(ORVANTO_SOURCE_DIR) + "/data/dat/ovt_init.txt", folder + "dat/ovt_init.txt");
-    HomeFolder = folder;
-    DataFolder = folder + "dat/";
+    MakeMapFolder();
     TFormMain::TServices services;
     services.Boxes = &Boxes;
     services.CapsLock = [] { return false; };
     services.TickClock = [] { return uint32_t{100000}; };
-    Form = std::make_unique<TFormMain>(services);
-    ASSERT_FALSE(StartupFailed) << (Boxes.Boxes.empty() ? "" : Boxes.Boxes.back().Text);
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    Room = dynamic_cast<TMapRoom*>(World ? World->CurrentRoom : nullptr);
-    ASSERT_NE(Room, nullptr);
-    View = Form->pnlFrame->PaintBox();
-    ASSERT_NE(View, nullptr);
-    List = Form->lbxCountries;
+    OpenWindow(services);
   }
   void TearDown() override {
     Form.reset();
@@ -62,56 +50,11 @@ class QuizWindow : public ::testing::Test {
     ResetGlobals();
   }
 
-  void SendMouse(QEvent::Type type, Point at, Qt::MouseButton button = Qt::NoButton) {
-    const QPointF local(at.X, at.Y);
-    QMouseEvent event(type, local, View->mapToGlobal(local), button,
-                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(), Qt::NoModifier);
-    QApplication::sendEvent(View, &event);
-  }
-  Point Scroll() const { return Point{Room->ScrollX, Room->ScrollY}; }
-  // Rests the pointer over map point m (two moves: the view scrolls under the pointer).
-  void HoverMap(Point m) {
-    SendMouse(QEvent::MouseMove, ApproachFor(m, ViewWidth, ViewHeight));
-    const Point at = PointSub(m, Scroll());
-    ASSERT_TRUE(PtInRect(Rect{0, 0, ViewWidth, ViewHeight}, at));
-    SendMouse(QEvent::MouseMove, at);
-  }
-  // The user points at map point m and presses a button there.
-  void ClickMap(Point m, Qt::MouseButton button = Qt::LeftButton) {
-    HoverMap(m);
-    const Point at = PointSub(m, Scroll());
-    SendMouse(QEvent::MouseButtonPress, at, button);
-    SendMouse(QEvent::MouseButtonRelease, at, button);
-  }
-  // The known point of a country's main part.
-  static Point CountryPoint(int listIndex) { return kKnownPoints[TWorld::NationFromListIndex(listIndex)].At; }
-  void ClickListItem(int row) {
-    QListWidgetItem* item = List->item(row);
-    List->scrollToItem(item);
-    QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, List->visualItemRect(item).center());
-    // The list hands the change on once it has finished with the press.
-    QCoreApplication::processEvents();
-  }
   void PressKey(Qt::Key key) {
     QTest::keyClick(List, key);
     QCoreApplication::processEvents();
   }
 
-  std::string Name(int row) const { return List->item(row)->text().toStdString(); }
-  std::string Score() const { return Form->lblScore->text().toStdString(); }
-  std::string Instructions() const { return Form->lblInstructions->text().toStdString(); }
-  std::set<int> Marked() const {
-    std::set<int> marked;
-    for (int row = 0; row < List->count(); ++row)
-      if (List->item(row)->data(kCountryMarkRole).toBool()) marked.insert(row);
-    return marked;
-  }
-  // What the instruction line shows for feedback followed by the next question.
-  std::string Shown(const std::string& feedback, const std::string& question) const {
-    const bool wide = QFontMetrics(Form->font()).horizontalAdvance(QString::fromStdString(feedback)) >
-                      Form->lblInstructions->width();
-    return feedback + (wide ? " " : "\n") + question;
-  }
   // The dark pixels the owner draw leaves for an item.
   int Ink(int row) {
     QImage image(140, 14, QImage::Format_RGB32);
@@ -144,10 +87,6 @@ class QuizWindow : public ::testing::Test {
   TFakeAppBoxes Boxes;
   TFakeDialogs EngineDialogs;
   TFakeAppServices EngineServices;
-  std::unique_ptr<TFormMain> Form;
-  TMapRoom* Room = nullptr;
-  TQtPaintBox* View = nullptr;
-  QListWidget* List = nullptr;
 };
 
 TEST_F(QuizWindow, ExploringTheMapSelectsTheCountryUnderThePointerInTheList) {
@@ -182,6 +121,8 @@ TEST_F(QuizWindow, ExploringTheMapSelectsTheCountryUnderThePointerInTheList) {
 }
 
 TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
+  // Without the right country shown after each miss: the next question follows at once.
+  Form->Teaching->actShowMe->setChecked(false);
   Form->rbFind->click();
   EXPECT_EQ(Room->Mode, MapModeFind);
   EXPECT_FALSE(Room->ShowNames);
@@ -215,7 +156,7 @@ TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
     if (turn + 1 < 39)
       EXPECT_EQ(Instructions(), Shown(feedback, std::to_string(turn + 2) + ". Click " + Name(quiz.AskedIndex()) + " on the map."));
     else
-      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Find Countries quiz."));
+      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Find Countries quiz. Blue: right, orange: wrong."));
     EXPECT_EQ(Marked(), wrong);
   }
   EXPECT_EQ(right, 31);
@@ -223,7 +164,9 @@ TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
   EXPECT_EQ(List->currentRow(), -1);
   ExpectBoldMarks(wrong);
 
-  // Over: the map and the list are for exploring again; presses answer nothing.
+  // Over: the map and the list are for exploring again; presses answer nothing. (From the sea,
+  // so that Belgium is newly pointed at even when the last answer was Belgium.)
+  HoverMap(kSea);
   ClickMap(CountryPoint(3));
   EXPECT_EQ(List->currentRow(), 3);
   EXPECT_EQ(Score(), "31 right out of 39 turns, 0 turns to go");
@@ -287,7 +230,7 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
       EXPECT_EQ(Instructions(),
                 Shown(feedback, std::to_string(turn + 2) + ". Identify the highlighted country by clicking its name in the list."));
     else
-      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Identify Countries quiz."));
+      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Identify Countries quiz. Blue: right, orange: wrong."));
   }
   EXPECT_EQ(Score(), std::to_string(right) + " right out of 39 turns, 0 turns to go");
   ExpectBoldMarks(wrong);

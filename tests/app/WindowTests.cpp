@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -71,7 +72,13 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
   Make(MakeProgramFolder(Name));
   ASSERT_FALSE(StartupFailed);
   EXPECT_EQ(Form->windowTitle(), "Tollivar Orvanto");
-  EXPECT_EQ(Form->size(), QSize(579, 408));
+  // The client area keeps its size; the menu bar is extra height above it.
+  ASSERT_NE(Form->Teaching, nullptr);
+  const int menuHeight = Form->Teaching->mnuMain->height();
+  EXPECT_GT(menuHeight, 0);
+  EXPECT_EQ(Form->Teaching->mnuMain->geometry(), QRect(0, 0, 579, menuHeight));
+  EXPECT_EQ(Form->Teaching->pnlClient->geometry(), QRect(0, menuHeight, 579, 408));
+  EXPECT_EQ(Form->size(), QSize(579, 408 + menuHeight));
   EXPECT_EQ(Form->minimumSize(), Form->maximumSize());
   EXPECT_FALSE(Form->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(Form->windowFlags() & Qt::WindowMinimizeButtonHint);

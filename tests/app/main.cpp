@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   qputenv("TMPDIR", QByteArray::fromStdString(temp.string()));
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((temp / "config").string()));
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(temp.string()));
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString((temp / "data").string()));
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

@@ -407,6 +407,144 @@ TEST_F(MapRoomWorld, SwitchingModesClearsTheHighlightAndHidesOrShowsTheNames) {
   }
 }
 
+// After a miss the right country is brought into view and flashed while the map holds still:
+// neither the pointer nor a press moves it or answers.
+TEST_F(MapRoomWorld, AFlashedCountryIsRevealedAndTheMapHoldsStillUntilTheFlashEnds) {
+  W().SetQuizMode(1);
+  HoverMap(kKnownPoints[17].At);  // Iceland, top left
+  ASSERT_TRUE(Room->HasHighlight);
+  const int greece = 15;
+  ASSERT_FALSE(PtInRect(Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + 400, Room->ScrollY + 300},
+                        kKnownPoints[greece].At));
+  W().RevealCountry(13);  // Greece's list index
+  EXPECT_EQ(Room->Highlighted, 17) << "revealing does not highlight";
+  Rect shown;
+  IntersectRect(shown, NationMapRect(greece), Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + 400, Room->ScrollY + 300});
+  EXPECT_EQ(shown, NationMapRect(greece)) << "Greece is wholly in view";
+  const Point held = Scroll();
+  EXPECT_EQ(Snapshot(Work()), Reference());
+
+  Host.Pointed.clear();
+  for (int flash = 0; flash < 3; ++flash) {
+    W().FlashCountry(13, true);
+    EXPECT_TRUE(ShapeHighlighted(greece));
+    EXPECT_EQ(Snapshot(Work()), Reference());
+    Move(Point{5, 5});
+    Press(Point{390, 290});
+    EXPECT_EQ(Scroll(), held);
+    W().FlashCountry(13, false);
+    EXPECT_TRUE(ShapePlain(greece));
+    EXPECT_EQ(Snapshot(Work()), Reference());
+    Move(Point{395, 295});
+    EXPECT_EQ(Scroll(), held);
+  }
+  EXPECT_TRUE(Host.Pointed.empty());
+  EXPECT_TRUE(Host.Clicked.empty());
+  W().EndFlash();
+  EXPECT_FALSE(Room->HoldsStill());
+  Move(Point{5, 5});
+  EXPECT_EQ(Scroll(), (Point{0, 0}));
+  ExpectScreenShowsWork();
+}
+
+// A finished round shows every asked country in blue (right) or orange (wrong); the pointer's
+// highlight passes over them and leaves them coloured; a mode change takes the colours away.
+TEST_F(MapRoomWorld, AFinishedRoundColoursItsCountriesUntilTheModeChanges) {
+  W().SetQuizMode(1);
+  struct TAnswer {
+    int ListIndex, Nation;
+    bool Right;
+  };
+  const TAnswer kRound[] = {{11, 12, true}, {12, 14, false}, {8, 8, true}, {35, 38, false}};
+  Host.Browsing = true;
+  for (const TAnswer& a : kRound) W().ShowRoundAnswer(a.ListIndex, a.Right);
+  Room->SetScrollX(0);
+  Room->SetScrollY(170);
+  Room->Display(&Work());
+  auto coloured = [this](int nation, uint8_t colour) {
+    const TShapeCount c = CountShape(nation);
+    int inColour = 0;
+    const Rect& shape = NationSpriteRect[nation];
+    for (int y = shape.Top; y < shape.Bottom; ++y)
+      for (int x = shape.Left; x < shape.Right; ++x) {
+        if (Sheet->GetPixel(Point{x, y}) != NationColour[nation]) continue;
+        const Point v = PointSub(Point{x - shape.Left + NationMapPos[nation].X, y - shape.Top + NationMapPos[nation].Y}, Scroll());
+        if (PtInRect(Work().GetBounds(), v) && Work().GetPixel(v) == colour) ++inColour;
+      }
+    return c.Visible > 0 && inColour == c.Visible;
+  };
+  for (const TAnswer& a : kRound)
+    EXPECT_TRUE(coloured(a.Nation, a.Right ? RoundRightColour : RoundWrongColour)) << "nation " << a.Nation;
+  EXPECT_TRUE(coloured(9, RoundRightColour)) << "the Faroe Islands with Denmark";
+  EXPECT_TRUE(ShapePlain(3)) << "Belgium was not asked";
+
+  // The pointer highlights France over its colour, then moves on: France is blue again.
+  HoverMap(kKnownPoints[12].At);
+  ASSERT_EQ(Room->Highlighted, 12);
+  EXPECT_TRUE(ShapeHighlighted(12));
+  HoverMap(kKnownPoints[3].At);
+  EXPECT_TRUE(coloured(12, RoundRightColour));
+  EXPECT_TRUE(ShapeHighlighted(3));
+  EXPECT_EQ(Snapshot(Work()), Reference());
+
+  W().SetQuizMode(1);
+  for (const TAnswer& a : kRound) EXPECT_TRUE(ShapePlain(a.Nation)) << "nation " << a.Nation;
+  EXPECT_EQ(Snapshot(Work()), Reference());
+  ExpectScreenShowsWork();
+}
+
+// The keyboard moves the highlight from country to country, scrolling each into view and
+// reporting it as pointed at; Enter answers with it in Find mode only.
+TEST_F(MapRoomWorld, TheKeyboardMovesTheHighlightAndAnswersInFind) {
+  W().SetQuizMode(1);
+  Host.Browsing = false;
+  W().MoveMapHighlight(TMapMove::Right);
+  ASSERT_TRUE(Room->HasHighlight);
+  const int first = Room->Highlighted;
+  EXPECT_EQ(first, NearestNationTo(NationCentres(*Sheet), Point{200, 150})) << "the first step lands mid-view";
+  EXPECT_EQ(Host.Pointed, std::vector<int>{TWorld::ListIndexFromNation(first)});
+  W().MoveMapHighlight(TMapMove::Centre);
+  EXPECT_EQ(Room->Highlighted, first) << "centring only starts";
+
+  // Portugal, then the way east along the south: each step highlighted and in view.
+  W().SelectCountry(27);
+  ASSERT_EQ(Room->Highlighted, 29);
+  Host.Pointed.clear();
+  const TNationCentres centres = NationCentres(*Sheet);
+  int previous = 29;
+  for (int step = 0; step < 4; ++step) {
+    W().MoveMapHighlight(TMapMove::Right);
+    const int now = Room->Highlighted;
+    ASSERT_NE(now, previous);
+    EXPECT_GT(centres[static_cast<size_t>(now)].X, centres[static_cast<size_t>(previous)].X);
+    Rect shown;
+    EXPECT_TRUE(IntersectRect(shown, NationMapRect(now), Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + 400, Room->ScrollY + 300}));
+    EXPECT_TRUE(ShapeHighlighted(now));
+    EXPECT_EQ(CountShape(previous).Highlighted, 0) << "the last one is switched off";
+    EXPECT_EQ(Snapshot(Work()), Reference());
+    previous = now;
+  }
+  EXPECT_EQ(Host.Pointed.size(), 4u);
+
+  W().PressMapHighlight();
+  EXPECT_EQ(Host.Clicked, std::vector<int>{TWorld::ListIndexFromNation(previous)});
+
+  // Explore: the keys move, Enter answers nothing; a running Identify quiz: the keys do nothing.
+  W().SetQuizMode(0);
+  Host.Clicked.clear();
+  W().MoveMapHighlight(TMapMove::Up);
+  EXPECT_TRUE(Room->HasHighlight);
+  W().PressMapHighlight();
+  EXPECT_TRUE(Host.Clicked.empty());
+  W().SetQuizMode(2);
+  W().SelectCountry(5);
+  W().MoveMapHighlight(TMapMove::Left);
+  EXPECT_EQ(Room->Highlighted, 5) << "the asked country stays highlighted";
+  W().PressMapHighlight();
+  EXPECT_TRUE(Host.Clicked.empty());
+  ExpectScreenShowsWork();
+}
+
 TEST_F(MapRoomWorld, CommandsOutOfRangeAreIgnoredAndOtherNamesToo) {
   W().SelectCountry(NationListIndex[14]);
   const Point scroll = Scroll();

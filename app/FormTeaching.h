@@ -1,0 +1,93 @@
+#pragma once
+// The main window's teaching tools: the menu bar above the unchanged client area (the quiz
+// modes kept in step with the mode buttons, practice rounds, show-me, the export of results,
+// the Instructions and About boxes), the learner's record behind them, and keyboard play on the
+// map. It hears the quiz as its listener.
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/LearningSession.h"
+#include "app/QuizController.h"
+#include "app/ShowMe.h"
+
+class QAction;
+class QActionGroup;
+class QMenuBar;
+class QWidget;
+
+namespace orv {
+
+class TAppBoxes;
+class TFormMain;
+class TMapKeyboard;
+class TSettingsStore;
+
+struct TTeachingServices {
+  TAppBoxes* Boxes = nullptr;           // required
+  TSettingsStore* Settings = nullptr;   // none: the show-me choice is not kept
+  std::string ProgressFile;             // "": progress.json in the user's data folder
+  TClock Clock;                         // none: the system clock
+  // The file to export the results to, suggested name given; "" when the learner cancels.
+  // None: the save dialog.
+  std::function<std::string(const std::string& suggested)> AskExportFile;
+  // Times show-me's steps; none: a timer of the window.
+  TShowMe::TScheduler ShowMeScheduler;
+};
+
+class TFormTeaching final : public QObject, public TQuizListener {
+ public:
+  // Builds the menu bar over the window's controls and hooks the quiz; the window must have
+  // made its controls, its quiz and (when start-up worked) its world.
+  TFormTeaching(TFormMain& form, TTeachingServices services);
+  ~TFormTeaching() override;
+
+  QMenuBar* mnuMain = nullptr;
+  // The client area: every control of the window, at its place, below the menu bar.
+  QWidget* pnlClient = nullptr;
+  QAction* actExplore = nullptr;
+  QAction* actFind = nullptr;
+  QAction* actIdentify = nullptr;
+  QAction* actPractiseMistakes = nullptr;
+  QAction* actPractiseDue = nullptr;
+  QAction* actShowMe = nullptr;
+  QAction* actExport = nullptr;
+  QAction* actQuit = nullptr;
+  QAction* actInstructions = nullptr;
+  QAction* actAbout = nullptr;
+  QAction* actFocusMap = nullptr;
+
+  void PractiseMistakes();
+  void PractiseDue();
+  void ExportResults();
+  void SetShowMe(bool on);
+
+  TLearningSession& Session() { return *Record; }
+
+  // TQuizListener
+  void QuestionAsked(int mode, int asked) override;
+  void Answered(int mode, int asked, int given, bool right) override;
+  void RoundChanged() override;
+  void CountryPointed(int listIndex) override;
+
+ private:
+  void BuildMenus();
+  void MoveControlsBelowMenu();
+  // The mode actions follow the mode buttons; the other actions are enabled when they can act.
+  void UpdateActions();
+  // Starts a practice round of the present quiz kind (Find from Explore) over the countries.
+  void StartPractice(const std::vector<int>& countries);
+  int PracticeMode() const;
+  void TellProgressLoad(const TProgressLoad& load);
+  void TellSaveProblem();
+  void Fail(const std::string& message);
+
+  TFormMain& Form;
+  TTeachingServices Services;
+  std::unique_ptr<TLearningSession> Record;
+  TMapKeyboard* Keyboard = nullptr;
+  QActionGroup* Modes = nullptr;
+};
+
+}  // namespace orv

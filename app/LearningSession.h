@@ -1,0 +1,45 @@
+#pragma once
+// The learner's record of one session: the progress that lasts (Leitner boxes in the progress
+// file, written after every answer) and this session's answers for the teacher's export, both
+// timed by one clock. It hears the quiz through TQuizListener's answer calls.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "learning/LocalTime.h"
+#include "learning/ProgressFile.h"
+#include "learning/Results.h"
+
+namespace orv {
+
+class TLearningSession {
+ public:
+  TLearningSession(std::string progressFileName, TClock clock);
+
+  // Reads the progress file (see TProgressFile::Load); says what happened to a damaged one.
+  TProgressLoad Load();
+  void QuestionAsked(int mode, int asked);
+  // Records the answer and writes the progress file. A write that fails is kept as the
+  // session's save problem (the first one only) and tried again at the next answer.
+  void Answered(int mode, int asked, int given, bool right);
+
+  const TProgress& Progress() const { return Record; }
+  const std::vector<TAnswerRecord>& Answers() const { return Log; }
+  TClockTime Now() const { return Clock(); }
+  const std::string& ProgressFileName() const { return File.FileName(); }
+  // The problem of the first failed save, once: it is handed over and forgotten, so that the
+  // learner is told once.
+  std::optional<std::string> TakeSaveProblem();
+
+ private:
+  TProgressFile File;
+  TClock Clock;
+  TProgress Record;
+  std::vector<TAnswerRecord> Log;
+  TClockTime AskedAt{};
+  bool SaveProblemTold = false;
+  std::optional<std::string> SaveProblem;
+};
+
+}  // namespace orv

@@ -1,0 +1,38 @@
+#pragma once
+// Keyboard play on the map view: once the view has the focus (Tab, or the window's shortcut),
+// the arrow keys move the map's highlight to the nearest country in their direction and Enter
+// or Space answers with it, as a press on the map would. Focus gained from the keyboard starts
+// the highlight on the country nearest the middle of the view. The view's accessible name is
+// the country pointed at, so that a screen reader says where the highlight is.
+#include <QObject>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace orv {
+
+class TMapKeyboard final : public QObject {
+ public:
+  // view: the world's paint box; it is made focusable and watched. failure shows a failure of
+  // the map (a room that does not know the keyboard's commands).
+  TMapKeyboard(QWidget* view, std::function<void(const std::string&)> failure);
+
+  // The name the view gives accessibility tools: the country's name, or the map's name.
+  void SetPointedName(const std::string& countryName);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The key's part in keyboard play; false for keys that are not the map's.
+  bool MapKey(int key);
+  void FocusGained();
+  template <class F>
+  void Guarded(F&& call);
+
+  QWidget* View;
+  std::function<void(const std::string&)> Failure;
+};
+
+}  // namespace orv

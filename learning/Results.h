@@ -1,0 +1,44 @@
+#pragma once
+// The answers of this session, as a teacher gets them: one row per answer with its time, the
+// quiz kind, the country asked, the answer given, whether it was right and the seconds taken,
+// written as CSV (RFC 4180: comma-separated, fields quoted when they must be, CR LF line ends).
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "learning/LocalTime.h"
+#include "learning/Progress.h"
+
+namespace orv {
+
+struct TAnswerRecord {
+  TClockTime At;  // when the answer was given
+  TQuizKind Kind = TQuizKind::Find;
+  int Asked = 0;  // list indexes
+  int Given = 0;
+  bool Right = false;
+  std::chrono::milliseconds Taken{0};  // from the question to the answer
+};
+
+// The words of the table, in the learner's language.
+struct TResultWords {
+  std::vector<std::string> Header;  // six column names
+  std::string Find, Identify, Right, Wrong;
+  std::function<std::string(int listIndex)> CountryName;
+};
+
+// One CSV field: quoted (with quotes doubled) when it holds a comma, a quote, a line break or
+// blanks at either end.
+std::string CsvField(std::string_view text);
+// Rows of fields joined into CSV text.
+std::string CsvText(const std::vector<std::vector<std::string>>& rows);
+
+// Seconds with one decimal ("3.4"), rounded, whatever the C locale says.
+std::string SecondsText(std::chrono::milliseconds taken);
+
+// The header line and one line per answer, in the order given.
+std::string ResultsCsv(const std::vector<TAnswerRecord>& answers, const TResultWords& words);
+
+}  // namespace orv

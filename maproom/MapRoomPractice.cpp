@@ -1,0 +1,144 @@
+// The map room's part in practice and keyboard play: a country brought into view and flashed
+// after a miss, the countries of a finished round in their colours, and the highlight moved
+// and answered with from the keyboard.
+#include <memory>
+
+#include "engine/World.h"
+#include "foundation/Exceptions.h"
+#include "foundation/ResText.h"
+#include "foundation/Text.h"
+#include "images/HotImage.h"
+#include "maproom/MapRoom.h"
+#include "surface/KV8ImageData.h"
+
+namespace orv {
+
+namespace {
+
+// The nation number of a script's argument, or -1 outside 0..41 (a text that is no integer
+// raises the conversion error).
+int NationArgument(const std::string& argument) {
+  const int32_t nation = StrToInt(argument);
+  return nation >= 0 && nation < NationCount ? nation : -1;
+}
+
+bool SameCountry(int a, int b) { return MainNation(a) == MainNation(b); }
+
+}  // namespace
+
+bool TMapRoom::RunPracticeScript(const std::string& name, const std::string& argument) {
+  if (name == "REVEAL_COUNTRY") {
+    const int nation = NationArgument(argument);
+    if (nation >= 0 && RevealNation(nation) && HasImages() && World) Display(World->Work);
+  } else if (name == "FLASH_ON") {
+    const int nation = NationArgument(argument);
+    if (nation >= 0) SetFlash(nation, true);
+  } else if (name == "FLASH_OFF") {
+    if (FlashNation >= 0) SetFlash(FlashNation, false);
+  } else if (name == "FLASH_END") {
+    if (FlashNation >= 0) SetFlash(FlashNation, false);
+    FlashNation = -1;
+  } else if (name == "ROUND_RIGHT" || name == "ROUND_WRONG") {
+    const int nation = NationArgument(argument);
+    if (nation < 0) return true;
+    const uint8_t colour = name == "ROUND_RIGHT" ? RoundRightColour : RoundWrongColour;
+    RoundColour[static_cast<size_t>(MainNation(nation))] = colour;
+    if (!HasImages() || !World) return true;
+    DrawCountryInColour(World->Work, nation, colour);
+    // The highlight stays on top, as a full redraw would show it.
+    if (HasHighlight && SameCountry(Highlighted, nation)) DrawCountry(World->Work, Highlighted, true);
+  } else if (name == "MOVE_HIGHLIGHT") {
+    MoveHighlight(argument);
+  } else if (name == "PRESS_HIGHLIGHT") {
+    PressHighlight();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TMapRoom::ClearPractice() {
+  FlashNation = -1;
+  FlashShown = false;
+  RoundColour.fill(0);
+}
+
+void TMapRoom::SetFlash(int nation, bool shown) {
+  FlashNation = nation;
+  FlashShown = shown;
+  if (!HasImages() || !World) return;
+  DrawCountry(World->Work, nation, shown);
+  // Switched off, the country shows what lies under the flash: the pointer's highlight.
+  if (!shown && HasHighlight && SameCountry(Highlighted, nation)) DrawCountry(World->Work, Highlighted, true);
+}
+
+void TMapRoom::DrawRoundColours(TKV8ImageData* surface) {
+  for (int n = 0; n < NationCount; ++n)
+    if (RoundColour[static_cast<size_t>(n)] != 0) DrawCountryInColour(surface, n, RoundColour[static_cast<size_t>(n)]);
+}
+
+void TMapRoom::DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t colour) {
+  if (!surface) throw IxoException(GetResText(kResInvalidImageData));
+  if (!HasImages()) return;
+  nation = MainNation(nation);
+  TKV8ImageData* sheet = NationsImage->GetSurface();
+  for (const int part : {nation, SecondNationPart(nation)}) {
+    if (part < 0) continue;
+    const Rect shape = NationSpriteRect[part];
+    // The shape's piece of the sheet with the nation's own pixels see-through, laid over a
+    // piece filled with the colour: the colour stays exactly where the nation is, the sheet's
+    // background everywhere else.
+    std::unique_ptr<THotImage> mask = THotImage::CreateCopy(*sheet, NationsImage->Library, shape);
+    std::unique_ptr<THotImage> piece = THotImage::CreateCopy(*sheet, NationsImage->Library, shape);
+    TKV8ImageData* maskSurface = mask->GetSurface();
+    TKV8ImageData* pieceSurface = piece->GetSurface();
+    if (!maskSurface || !pieceSurface) throw IxoException("DrawCountryInColour: no surface for the copies");
+    maskSurface->FlipVertical = maskSurface->FlipHorizontal = false;
+    pieceSurface->FlipVertical = pieceSurface->FlipHorizontal = false;
+    const int background = sheet->TransparentColor();
+    pieceSurface->FillRect(pieceSurface->GetBounds(), colour);
+    maskSurface->SetTransparent(NationColour[part], true);
+    pieceSurface->Draw(Point{0, 0}, *maskSurface, maskSurface->GetBounds());
+    pieceSurface->SetTransparent(background, background >= 0);
+    surface->Draw(PointSub(NationMapPos[part], Point{ScrollX, ScrollY}), *pieceSurface, pieceSurface->GetBounds());
+  }
+}
+
+void TMapRoom::MoveHighlight(const std::string& direction) {
+  if (HoldsStill() || !HasImages() || !World) return;
+  // As for the pointer: during an Identify quiz the highlight is the question.
+  if (Mode == MapModeIdentify && !World->MapHoverAllowed()) return;
+  if (!CentresReady) {
+    Centres = NationCentres(*NationsImage->GetSurface());
+    CentresReady = true;
+  }
+  int target = -1;
+  if (!HasHighlight) {
+    // The first step lands on the country nearest the middle of the view, whatever the key.
+    target = NearestNationTo(Centres, Point{ScrollX + ViewWidth / 2, ScrollY + ViewHeight / 2});
+  } else if (direction == "LEFT") {
+    target = NearestNationToward(Centres, Highlighted, TCompass::Left);
+  } else if (direction == "RIGHT") {
+    target = NearestNationToward(Centres, Highlighted, TCompass::Right);
+  } else if (direction == "UP") {
+    target = NearestNationToward(Centres, Highlighted, TCompass::Up);
+  } else if (direction == "DOWN") {
+    target = NearestNationToward(Centres, Highlighted, TCompass::Down);
+  }
+  if (target < 0) return;
+  if (HasHighlight) DrawCountry(World->Work, Highlighted, false);
+  Highlighted = static_cast<uint8_t>(target);
+  HasHighlight = true;
+  if (RevealNation(target))
+    Display(World->Work);
+  else
+    DrawCountry(World->Work, Highlighted, true);
+  World->ReportCountryPointed(Highlighted, true);
+}
+
+void TMapRoom::PressHighlight() {
+  if (HoldsStill() || !World) return;
+  if (Mode == MapModeFind && HasHighlight) World->ReportCountryClicked(Highlighted);
+}
+
+}  // namespace orv

@@ -1,0 +1,67 @@
+// The session's answers as CSV for a teacher.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "LearningTestSupport.h"
+#include "learning/Results.h"
+#include "maproom/MapTables.h"
+
+namespace orv::test {
+namespace {
+
+TEST(Results, FieldsAreQuotedOnlyWhenTheyMustBe) {
+  const struct {
+    const char* Text;
+    const char* Field;
+  } kCases[] = {
+      {"France", "France"},
+      {"", ""},
+      {"Bosnia and Herzegovina", "Bosnia and Herzegovina"},
+      {"Korea, Republic of", "\"Korea, Republic of\""},
+      {"The \"Baltic\" states", "\"The \"\"Baltic\"\" states\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"cr\r", "\"cr\r\""},
+      {" padded", "\" padded\""},
+      {"padded ", "\"padded \""},
+      {"Österreich", "Österreich"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(CsvField(c.Text), c.Field) << c.Text;
+  EXPECT_EQ(CsvText({{"a", "b,c"}, {"", "d"}}), "a,\"b,c\"\r\n,d\r\n");
+}
+
+TEST(Results, SecondsAreRoundedToTenths) {
+  using std::chrono::milliseconds;
+  const struct {
+    long long Ms;
+    const char* Text;
+  } kCases[] = {{0, "0.0"}, {49, "0.0"}, {50, "0.1"}, {1234, "1.2"}, {1250, "1.3"}, {59999, "60.0"}, {-5, "0.0"}};
+  for (const auto& c : kCases) EXPECT_EQ(SecondsText(milliseconds(c.Ms)), c.Text) << c.Ms;
+}
+
+TEST(Results, OneLinePerAnswerUnderTheHeader) {
+  TLocalZone zone(kCentralEurope);
+  TResultWords words;
+  words.Header = {"Time", "Quiz", "Country asked", "Answer given", "Result", "Seconds"};
+  words.Find = "Find countries";
+  words.Identify = "Identify countries";
+  words.Right = "right";
+  words.Wrong = "wrong";
+  words.CountryName = [](int i) { return i == 4 ? std::string("Bosnia, Herzegovina") : std::string(CountryNames[i]); };
+  const std::vector<TAnswerRecord> answers = {
+      {Utc(2025, 3, 5, 9, 0, 3), TQuizKind::Find, 11, 11, true, std::chrono::milliseconds(2960)},
+      {Utc(2025, 3, 5, 9, 0, 10), TQuizKind::Find, 22, 4, false, std::chrono::milliseconds(7040)},
+      {Utc(2025, 3, 5, 9, 1, 0), TQuizKind::Identify, 4, 4, true, std::chrono::milliseconds(12345)},
+  };
+  EXPECT_EQ(ResultsCsv(answers, words),
+            "Time,Quiz,Country asked,Answer given,Result,Seconds\r\n"
+            "2025-03-05T10:00:03+01:00,Find countries,France,France,right,3.0\r\n"
+            "2025-03-05T10:00:10+01:00,Find countries,Moldova,\"Bosnia, Herzegovina\",wrong,7.0\r\n"
+            "2025-03-05T10:01:00+01:00,Identify countries,\"Bosnia, Herzegovina\",\"Bosnia, Herzegovina\",right,12.3\r\n");
+  EXPECT_EQ(ResultsCsv({}, words), "Time,Quiz,Country asked,Answer given,Result,Seconds\r\n");
+}
+
+}  // namespace
+}  // namespace orv::test
