@@ -183,6 +183,17 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// A pattern for mkostemp in the file's own folder. The file's name is cut short so that the
+// temporary name stays within the longest name a folder entry may have, however long the
+// file's own name is.
+std::string TemporaryNameBeside(const std::string& path) {
+  constexpr size_t kKeptNameBytes = 200;
+  const size_t slash = path.rfind('/');
+  const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::string name = path.substr(nameStart, kKeptNameBytes);
+  return path.substr(0, nameStart) + "." + name + ".tmpXXXXXX";
+}
+
 }  // namespace
 
 void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& bytes) {
@@ -198,7 +209,7 @@ void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& byt
   if (path.empty()) throw FileException(FileProblem("Cannot create file", fileName));
 
   // A regular file is replaced whole: a unique temporary file beside it, then a rename.
-  std::string temp = path + ".tmpXXXXXX";
+  std::string temp = TemporaryNameBeside(path);
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) throw FileException(FileProblem("Cannot create file", fileName));
   bool ok;

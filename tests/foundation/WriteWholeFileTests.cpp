@@ -75,6 +75,15 @@ TEST_F(WriteWholeFileTest, ReplacesAFileKeepingItsModeAndTheNeighbours) {
   }
 }
 
+TEST_F(WriteWholeFileTest, NamesAsLongAsAFolderAllowsAreWrittenTwice) {
+  // The temporary file beside a file of the longest allowed name must itself fit in the folder.
+  const std::string longest(255, 'n');
+  WriteWholeFile(Path(longest), Bytes("first"));
+  WriteWholeFile(Path(longest), Bytes("second"));
+  EXPECT_EQ(Text(ReadWholeFile(Path(longest))), "second");
+  EXPECT_EQ(Names(), (std::set<std::string>{longest}));
+}
+
 TEST_F(WriteWholeFileTest, ANewFileTakesTheUmask) {
   for (const mode_t mask : {022, 077, 027}) {
     SCOPED_TRACE(mask);
