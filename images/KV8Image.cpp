@@ -476,13 +476,16 @@ void TKV8Image::ReloadSegment(uint16_t k) {
       (k == 0 ? static_cast<uint32_t>(kKV8EntryHeaderSize + 4 * SegmentEnds.size()) : SegmentEnds[k - 1]) + 3;
   const uint32_t end = SegmentEnds[k];
   TKV8ImageSegment& seg = *Segments[k];
-  Stream->Seek(StreamPos + start);
-  seg.Allocate(end - start, TBlockAttributes::Movable);
-  // A segment may store nothing; an empty block has no address to read into.
-  const size_t got = end > start ? Stream->Read(seg.Handle->Bytes.data(), end - start) : 0;
-  if (got != end - start) {
-    seg.FreeBuffer();
-    throw KV8Exception("ReloadSegment: library file ends early");
+  try {
+    Stream->Seek(StreamPos + start);
+    seg.Allocate(end - start, TBlockAttributes::Movable);
+    // A segment may store nothing; an empty block has no address to read into.
+    const size_t got = end > start ? Stream->Read(seg.Handle->Bytes.data(), end - start) : 0;
+    if (got != end - start) throw KV8Exception("ReloadSegment: library file ends early");
+  } catch (...) {
+    // Still absent with its size, so that a later lock fetches it again.
+    seg.AllocateAbsent(end - start);
+    throw;
   }
 }
 
