@@ -51,8 +51,8 @@ class TKV8ShortestCoder {
   std::vector<uint32_t> Same;   // pixels from each column on that equal the line below
   std::vector<uint32_t> Zeros;  // zero pixels from each column on
   std::vector<uint8_t> Xor;
-  TStreamPlan Plain;  // the line's own pixels
-  TStreamPlan Delta;  // the line XOR the line below
+  TStreamPlan Plain;              // the line's own pixels
+  TStreamPlan Delta;              // the line XOR the line below
   std::vector<uint16_t> Choices;  // of a runs-only stream
 };
 

@@ -28,8 +28,8 @@ std::vector<uint8_t> ReadPixels(TStream& source, int64_t pos, uint16_t width, ui
 
 // The stored bytes of a segment's pixels; scheme gets the flag of the scheme used (RawRows,
 // RunsOnly, or none for line codes).
-std::vector<uint8_t> CodePixels(const std::vector<uint8_t>& pixels, uint16_t width, uint16_t rows,
-                                TKV8Escapes escapes, TKV8Coding coding, uint8_t& scheme) {
+std::vector<uint8_t> CodePixels(const std::vector<uint8_t>& pixels, uint16_t width, uint16_t rows, TKV8Escapes escapes,
+                                TKV8Coding coding, uint8_t& scheme) {
   const size_t budget = pixels.size();
   auto line = [&](size_t j) { return pixels.data() + j * width; };
   auto runsOrRaw = [&](std::vector<uint8_t> runs) {

@@ -4,9 +4,9 @@
 // While at least three stored bytes are left (the longest escape operation), an operation reads
 // them unchecked; only the last few operations of a segment check every byte, so that a damaged
 // segment fails with the same text at the same byte either way. The most frequent operation, a
-// plain pixel value, is tested first. Short runs and copies are written in whole 16-byte words
+// plain pixel value, is tested first. Runs and copies are written in whole blocks of 64 bytes
 // that may run past their span: over pixels of the line (or the next lines) that are written
-// later, and past the last line into the block's spare bytes.
+// later, and past the last line into the segment block's spare bytes.
 #include <algorithm>
 #include <cstring>
 
@@ -23,10 +23,13 @@ const char kLineOverflow[] = "Decode: output line overflow";
 
 // E1, n, v is the longest operation of the escape language.
 constexpr size_t kLongestOperation = 3;
-// Spans up to this long are written word by word; longer ones by the library.
-constexpr uint32_t kShortSpan = 64;
+// Spans up to this long (every run and copy of the escape language) are written in whole 64-byte
+// blocks of words; longer ones by the library.
+constexpr uint32_t kShortSpan = 256;
+constexpr uint32_t kBlock = 64;
 
-static_assert(TSegmentBytes::SpareBytes >= kShortSpan, "a short span written at a line's last pixel must fit the spare bytes");
+static_assert(TSegmentBytes::SpareBytes >= kBlock - 1,
+              "a block written from a line's last pixel must fit the spare bytes");
 
 [[noreturn, gnu::noinline]] void Fail(const char* text) { throw KV8Exception(text); }
 
@@ -48,23 +51,31 @@ inline void FillSpan(uint8_t* p, uint8_t v, uint32_t count) {
   }
   const uint64_t x = v * 0x0101010101010101ull;
   const TWord w{x, x};
-  StoreWord(p, w);
-  StoreWord(p + 16, w);
-  StoreWord(p + 32, w);
-  StoreWord(p + 48, w);
+  uint32_t i = 0;
+  do {
+    StoreWord(p + i, w);
+    StoreWord(p + i + 16, w);
+    StoreWord(p + i + 32, w);
+    StoreWord(p + i + 48, w);
+    i += kBlock;
+  } while (i < count);
 }
 
-// count pixels from the line below (from lies a whole line before p, so the pixels read are
-// never ones this copy writes); up to 63 bytes after them may change.
+// count pixels from the line below (from lies a whole line before p, so every pixel read lies
+// before every byte written); up to 63 bytes after them may change.
 inline void CopySpan(uint8_t* p, const uint8_t* from, uint32_t count) {
   if (count > kShortSpan) {
     std::memcpy(p, from, count);
     return;
   }
-  StoreWord(p, LoadWord(from));
-  StoreWord(p + 16, LoadWord(from + 16));
-  StoreWord(p + 32, LoadWord(from + 32));
-  StoreWord(p + 48, LoadWord(from + 48));
+  uint32_t i = 0;
+  do {
+    StoreWord(p + i, LoadWord(from + i));
+    StoreWord(p + i + 16, LoadWord(from + i + 16));
+    StoreWord(p + i + 32, LoadWord(from + i + 32));
+    StoreWord(p + i + 48, LoadWord(from + i + 48));
+    i += kBlock;
+  } while (i < count);
 }
 
 // The padding after a line's last pixel: zero (a word of four, the rest lies in the next line

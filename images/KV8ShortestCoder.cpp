@@ -89,11 +89,12 @@ void TKV8ShortestCoder::Plan(const uint8_t* values, const uint32_t* same, size_t
   plan.Cost.resize(count + 1);
   plan.Choices.resize(count + 1);
   uint64_t* cost = plan.Cost.data();
-  PlanStream(values, same, count, Escapes, [cost](size_t b) -> uint64_t& { return cost[b]; }, plan.Choices.data());
+  PlanStream(
+      values, same, count, Escapes, [cost](size_t b) -> uint64_t& { return cost[b]; }, plan.Choices.data());
 }
 
-void TKV8ShortestCoder::EmitStream(const uint8_t* values, const std::vector<uint16_t>& choices, size_t b,
-                                   size_t count, std::vector<uint8_t>& out) const {
+void TKV8ShortestCoder::EmitStream(const uint8_t* values, const std::vector<uint16_t>& choices, size_t b, size_t count,
+                                   std::vector<uint8_t>& out) const {
   const uint8_t e1 = Escapes.E1, e2 = Escapes.E2;
   while (b < count) {
     const uint8_t v = values[b];
@@ -215,8 +216,8 @@ void TKV8ShortestCoder::Line(const uint8_t* line, const uint8_t* previous, std::
 void TKV8ShortestCoder::RunsOnly(const uint8_t* pixels, size_t count, std::vector<uint8_t>& out) {
   std::array<uint64_t, 256> ring;
   Choices.resize(count + 1);
-  PlanStream(pixels, nullptr, count, Escapes, [&ring](size_t b) -> uint64_t& { return ring[b & 0xFF]; },
-             Choices.data());
+  PlanStream(
+      pixels, nullptr, count, Escapes, [&ring](size_t b) -> uint64_t& { return ring[b & 0xFF]; }, Choices.data());
   EmitStream(pixels, Choices, 0, count, out);
 }
 
