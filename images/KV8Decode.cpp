@@ -150,6 +150,11 @@ class TSegmentDecoder {
     uint32_t x = 0;
     size_t left = size_t{Width} * Rows;  // pixels still to come
     size_t in = 0;
+    auto nextLine = [&] {
+      ZeroPadding(line + Width);
+      line += Stride;
+      x = 0;
+    };
     // A run, one fill for each line it touches.
     auto run = [&](uint8_t v, uint32_t count) {
       if (count > left) Fail(kLineOverflow);
@@ -160,60 +165,52 @@ class TSegmentDecoder {
         x += n;
         count -= n;
         if (x < Width) return;
-        ZeroPadding(line + Width);
-        line += Stride;
-        x = 0;
+        nextLine();
         if (count == 0) return;
       }
     };
-    auto take = [&] {
-      if (in >= End) Fail(kSourceOverflow);
-      return Src[in++];
-    };
-    const size_t fastEnd = End >= kLongestOperation ? End - (kLongestOperation - 1) : 0;
+    auto runOfTwo = [&](uint8_t v) { run(v, 2); };  // E1, 2, v has no copy to make here
+    auto take = [&] { return Take(in); };
+    const size_t fastEnd = FastEnd();
     while (left > 0) {
-      if (in < fastEnd) {
-        const uint8_t* s = Src + in;
-        if (s[0] != E1 && s[0] != E2) {
-          ++in;
-          --left;
-          line[x] = s[0];
-          if (++x == Width) {
-            ZeroPadding(line + Width);
-            line += Stride;
-            x = 0;
-          }
-          continue;
-        }
-        const uint8_t c = s[1];
-        if (s[0] == E1) {
-          in += c >= 2 ? 3 : 2;
-          run(c >= 2 ? s[2] : E1, c >= 2 ? c : c + 1u);
-        } else {
-          in += 2;
-          run(c == E1 || c == E2 ? E2 : c, c == E1 ? 1u : c == E2 ? 2u : 3u);
-        }
-        continue;
-      }
-      // The last bytes: every read checked.
-      const uint8_t v = take();
+      const bool fast = in < fastEnd;
+      const uint8_t v = fast ? Src[in++] : take();
       if (v != E1 && v != E2) {
-        run(v, 1);
-        continue;
-      }
-      const uint8_t c = take();
-      if (v == E1) {
-        if (c >= 2)
-          run(take(), c);
-        else
-          run(E1, c + 1u);
+        --left;
+        line[x] = v;
+        if (++x == Width) nextLine();
+      } else if (fast) {
+        Escape(v, [&] { return Src[in++]; }, run, runOfTwo);
       } else {
-        run(c == E1 || c == E2 ? E2 : c, c == E1 ? 1u : c == E2 ? 2u : 3u);
+        Escape(v, take, run, runOfTwo);
       }
     }
   }
 
  private:
+  // Where reading unchecked ends: from there on an operation may not have all its bytes.
+  size_t FastEnd() const { return End >= kLongestOperation ? End - (kLongestOperation - 1) : 0; }
+
+  uint8_t Take(size_t& in) const {
+    if (in >= End) Fail(kSourceOverflow);
+    return Src[in++];
+  }
+
+  // The operation an escape byte e (E1 or E2) begins; next() reads each further byte, fill(v, n)
+  // writes a run and copy(n) copies from the line below (in a runs-only stream: a run of two).
+  template <typename TNext, typename TFill, typename TCopy>
+  void Escape(uint8_t e, TNext next, TFill fill, TCopy copy) const {
+    const uint8_t c = next();
+    if (e != E1)
+      fill(c == E1 || c == E2 ? E2 : c, c == E1 ? 1u : c == E2 ? 2u : 3u);
+    else if (c >= 3)
+      fill(next(), c);
+    else if (c == 2)
+      copy(next());
+    else
+      fill(E1, c + 1u);
+  }
+
   // An escape-run stream from column b to the line's end.
   void EscapeRuns(uint8_t* line, const uint8_t* prev, uint32_t& column, size_t& position) {
     uint32_t b = column;
@@ -230,51 +227,17 @@ class TSegmentDecoder {
       FillSpan(line + b, v, count);
       b += count;
     };
-    auto take = [&] {
-      if (in >= End) Fail(kSourceOverflow);
-      return Src[in++];
-    };
-    const size_t fastEnd = End >= kLongestOperation ? End - (kLongestOperation - 1) : 0;
+    auto take = [&] { return Take(in); };
+    const size_t fastEnd = FastEnd();
     while (b < Width) {
-      if (in < fastEnd) {
-        const uint8_t* s = Src + in;
-        if (s[0] != E1 && s[0] != E2) {
-          line[b++] = s[0];
-          ++in;
-          continue;
-        }
-        const uint8_t c = s[1];
-        if (s[0] == E1) {
-          in += c >= 2 ? 3 : 2;
-          if (c >= 3)
-            fill(s[2], c);
-          else if (c == 2)
-            copy(s[2]);
-          else
-            fill(E1, c + 1u);
-        } else {
-          in += 2;
-          fill(c == E1 || c == E2 ? E2 : c, c == E1 ? 1u : c == E2 ? 2u : 3u);
-        }
-        continue;
-      }
-      // The last bytes: every read checked.
-      const uint8_t v = take();
-      if (v != E1 && v != E2) {
-        fill(v, 1);
-        continue;
-      }
-      const uint8_t c = take();
-      if (v == E1) {
-        if (c >= 3)
-          fill(take(), c);
-        else if (c == 2)
-          copy(take());
-        else
-          fill(E1, c + 1u);
-      } else {
-        fill(c == E1 || c == E2 ? E2 : c, c == E1 ? 1u : c == E2 ? 2u : 3u);
-      }
+      const bool fast = in < fastEnd;
+      const uint8_t v = fast ? Src[in++] : take();
+      if (v != E1 && v != E2)
+        line[b++] = v;
+      else if (fast)
+        Escape(v, [&] { return Src[in++]; }, fill, copy);
+      else
+        Escape(v, take, fill, copy);
     }
     column = b;
     position = in;
