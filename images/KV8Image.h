@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/Stream.h"
@@ -63,8 +64,8 @@ enum class TKV8Coding : uint8_t { Shortest, Greedy, RunsOnly };
 enum class TBlockAttributes { Movable, MovableDiscardable };
 
 // The contents of a segment block: size() bytes, not cleared when allocated, followed by
-// SpareBytes more that belong to no pixel, so that the decoder may write short spans in whole
-// 16-byte words past their end without checking where the segment ends.
+// SpareBytes more that belong to no pixel, so that the decoder may write runs and copies in whole
+// 64-byte blocks past their end without checking where the segment ends.
 class TSegmentBytes {
  public:
   static constexpr uint32_t SpareBytes = 64;
@@ -72,6 +73,13 @@ class TSegmentBytes {
   TSegmentBytes() = default;
   // Throws std::bad_alloc when the memory cannot be had.
   explicit TSegmentBytes(uint32_t size);
+  TSegmentBytes(TSegmentBytes&& other) noexcept
+      : Store(std::move(other.Store)), Count(std::exchange(other.Count, 0)) {}
+  TSegmentBytes& operator=(TSegmentBytes&& other) noexcept {
+    Store = std::move(other.Store);
+    Count = std::exchange(other.Count, 0);
+    return *this;
+  }
 
   uint8_t* data() { return Store.get(); }
   const uint8_t* data() const { return Store.get(); }
@@ -161,8 +169,8 @@ class TKV8Image {
   TKV8Image& operator=(const TKV8Image&) = delete;
 
   // A new image of the given size. With a source (decoded layout, bottom line first) every
-  // segment is compressed from it (in Coding) and Storage is 1; without one every segment gets an
-  // uncleared block and Storage is 2. A size wider than 65280 or needing more than 255
+  // segment is compressed from it (in Coding) and Storage is 1; without one every segment gets
+  // an uncleared block and Storage is 2. A size wider than 65280 or needing more than 255
   // segments fails with "Build: picture too large".
   virtual void Build(std::string_view name, TStream* source, uint16_t width, uint16_t height);
   // Fetches the stored bytes of segment k from Stream (reads, never decodes).
