@@ -1,5 +1,7 @@
 // Decoding a map-sized KV8 picture (560 x 674), beside two baselines measured in the same run:
 // memcpy of the same decoded bytes and zlib's uncompress of the same pixels deflated at level 9.
+// The same picture coded runs only is decoded beside the line-coded one, and the compressor's
+// shortest coding is timed and sized beside the earlier greedy coding.
 // The picture is the "map" of data/orvanto.kv8 when that library exists, else a synthetic
 // map-like picture (countries as regions of flat colour with borders, sea, coast).
 // ORVANTO_BENCH_SYNTHETIC=1 in the environment takes the synthetic picture in any case.
@@ -60,11 +62,24 @@ std::vector<uint8_t> SyntheticMap() {
   return px;
 }
 
+// The entry of a picture coded as asked.
+std::vector<uint8_t> EntryOf(const std::vector<uint8_t>& pixels, orv::TKV8Coding coding) {
+  orv::TKV8LibraryEntry e;
+  e.Name = "map";
+  e.Width = kWidth;
+  e.Height = kHeight;
+  e.Pixels = pixels;
+  e.Coding = coding;
+  return orv::MakeKV8Entry(e);
+}
+
 struct TFixture {
   std::string Source;
-  std::vector<uint8_t> Pixels;   // top-down
-  std::vector<uint8_t> Entry;    // KV8 entry bytes
-  std::vector<uint8_t> Decoded;  // decoded layout, for the memcpy baseline
+  std::vector<uint8_t> Pixels;        // top-down
+  std::vector<uint8_t> Entry;         // KV8 entry bytes, the shortest coding (line codes)
+  std::vector<uint8_t> RunsOnlyEntry; // every segment coded runs only
+  std::vector<uint8_t> GreedyEntry;   // the earlier greedy coding
+  std::vector<uint8_t> Decoded;       // decoded layout, for the memcpy baseline
   std::vector<uint8_t> Deflated;
   size_t DecodedSize = 0;
 };
@@ -90,12 +105,9 @@ const TFixture& Fixture() {
       x.Pixels = SyntheticMap();
       x.Source = "synthetic map-like picture";
     }
-    orv::TKV8LibraryEntry e;
-    e.Name = "map";
-    e.Width = kWidth;
-    e.Height = kHeight;
-    e.Pixels = x.Pixels;
-    x.Entry = orv::MakeKV8Entry(e);
+    x.Entry = EntryOf(x.Pixels, orv::TKV8Coding::Shortest);
+    x.RunsOnlyEntry = EntryOf(x.Pixels, orv::TKV8Coding::RunsOnly);
+    x.GreedyEntry = EntryOf(x.Pixels, orv::TKV8Coding::Greedy);
     orv::TMemoryStream s(x.Entry);
     orv::TKV8Image image;
     image.LoadFromStream(s);
@@ -115,18 +127,22 @@ const TFixture& Fixture() {
   return f;
 }
 
-void BM_KV8Decode(benchmark::State& state) {
-  const TFixture& f = Fixture();
+void Decode(benchmark::State& state, const std::vector<uint8_t>& entry) {
   for (auto _ : state) {
-    orv::TMemoryStream s(f.Entry);
+    orv::TMemoryStream s(entry);
     orv::TKV8Image image;
     image.LoadFromStream(s);
     image.DecodeAll();
     benchmark::DoNotOptimize(image.Segments[0]->Handle->Bytes.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.DecodedSize));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Fixture().DecodedSize));
 }
+
+void BM_KV8Decode(benchmark::State& state) { Decode(state, Fixture().Entry); }
 BENCHMARK(BM_KV8Decode);
+
+void BM_KV8DecodeRunsOnly(benchmark::State& state) { Decode(state, Fixture().RunsOnlyEntry); }
+BENCHMARK(BM_KV8DecodeRunsOnly);
 
 void BM_Memcpy(benchmark::State& state) {
   const TFixture& f = Fixture();
@@ -152,6 +168,18 @@ void BM_ZlibUncompress(benchmark::State& state) {
 }
 BENCHMARK(BM_ZlibUncompress);
 
+void Compress(benchmark::State& state, orv::TKV8Coding coding) {
+  const TFixture& f = Fixture();
+  for (auto _ : state) benchmark::DoNotOptimize(EntryOf(f.Pixels, coding).data());
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.Pixels.size()));
+}
+
+void BM_CompressShortest(benchmark::State& state) { Compress(state, orv::TKV8Coding::Shortest); }
+BENCHMARK(BM_CompressShortest)->Unit(benchmark::kMillisecond);
+
+void BM_CompressGreedy(benchmark::State& state) { Compress(state, orv::TKV8Coding::Greedy); }
+BENCHMARK(BM_CompressGreedy)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,13 +191,22 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("\npicture: %s, %u x %u, %zu pixels, %zu decoded bytes\n", f.Source.c_str(), kWidth, kHeight,
               f.Pixels.size(), f.DecodedSize);
+  auto share = [&](size_t n) { return 100.0 * static_cast<double>(n) / static_cast<double>(f.Pixels.size()); };
   std::printf("compressed: KV8 entry %zu bytes (%.2f%% of the pixels), zlib level 9 %zu bytes (%.2f%%); KV8/zlib %.2f\n",
-              f.Entry.size(), 100.0 * static_cast<double>(f.Entry.size()) / static_cast<double>(f.Pixels.size()),
-              f.Deflated.size(), 100.0 * static_cast<double>(f.Deflated.size()) / static_cast<double>(f.Pixels.size()),
+              f.Entry.size(), share(f.Entry.size()), f.Deflated.size(), share(f.Deflated.size()),
               static_cast<double>(f.Entry.size()) / static_cast<double>(f.Deflated.size()));
+  std::printf("coded runs only: %zu bytes; greedy coding: %zu bytes\n", f.RunsOnlyEntry.size(), f.GreedyEntry.size());
   auto t = [&](const char* name) { return reporter.Time(name); };
-  const double decode = t("BM_KV8Decode"), copy = t("BM_Memcpy"), zlib = t("BM_ZlibUncompress");
-  if (decode > 0 && copy > 0) std::printf("CPU time: KV8 decode / memcpy = %.1f\n", decode / copy);
-  if (decode > 0 && zlib > 0) std::printf("CPU time: KV8 decode / zlib uncompress = %.2f\n", decode / zlib);
+  auto ratio = [](const char* what, double a, double b, const char* format) {
+    if (a > 0 && b > 0) std::printf(format, what, a / b);
+  };
+  const double decode = t("BM_KV8Decode");
+  ratio("CPU time: KV8 decode / memcpy", decode, t("BM_Memcpy"), "%s = %.1f\n");
+  ratio("CPU time: KV8 decode / zlib uncompress", decode, t("BM_ZlibUncompress"), "%s = %.2f\n");
+  ratio("CPU time: runs-only decode / line-coded decode", t("BM_KV8DecodeRunsOnly"), decode, "%s = %.2f\n");
+  ratio("size: optimal / greedy", static_cast<double>(f.Entry.size()), static_cast<double>(f.GreedyEntry.size()),
+        "%s = %.4f\n");
+  ratio("CPU time: optimal compress / greedy compress", t("BM_CompressShortest"), t("BM_CompressGreedy"),
+        "%s = %.1f\n");
   return 0;
 }

@@ -113,6 +113,15 @@ uint16_t TKV8Image::SegmentBytes(uint16_t width, uint16_t height, uint32_t k) {
 // ---------------------------------------------------------------------------------------------
 // Segment blocks
 
+TSegmentBytes::TSegmentBytes(uint32_t size)
+    : Store(std::make_unique_for_overwrite<uint8_t[]>(size_t{size} + SpareBytes)), Count(size) {}
+
+void TSegmentBytes::Resize(uint32_t size) {
+  TSegmentBytes resized(size);
+  if (Count) std::memcpy(resized.data(), data(), std::min(size, Count));
+  *this = std::move(resized);
+}
+
 TKV8ImageSegment::TKV8ImageSegment(TKV8Image* owner, uint16_t index) : Index(index), Owner(owner) {}
 
 TKV8ImageSegment::~TKV8ImageSegment() { FreeBuffer(); }
@@ -144,7 +153,7 @@ void TKV8ImageSegment::Allocate(uint32_t size, TBlockAttributes) {
   ReleaseBlock();
   try {
     auto block = std::make_unique<TSegmentBlock>();
-    block->Bytes.resize(size);
+    block->Bytes = TSegmentBytes(size);
     Handle = std::move(block);
   } catch (const std::bad_alloc&) {
     throw KV8Exception("Allocate: out of memory");
@@ -156,8 +165,7 @@ void TKV8ImageSegment::Reallocate(uint32_t size) {
   if (!Handle || Handle->Absent) throw KV8Exception("Reallocate: segment buffer not allocated");
   const bool locked = Handle->Locked;
   try {
-    Handle->Bytes.resize(size);
-    Handle->Bytes.shrink_to_fit();
+    Handle->Bytes.Resize(size);
   } catch (const std::bad_alloc&) {
     FreeBuffer();
     throw KV8Exception("Reallocate: out of memory");
@@ -185,18 +193,23 @@ void TKV8ImageSegment::Unlock() {
   Data = nullptr;
 }
 
-std::vector<uint8_t> TKV8ImageSegment::Detach() {
+TSegmentBytes TKV8ImageSegment::TakeBytes() {
   if (!Handle) return {};
   if (Handle->Absent) {
     Lock();
     Unlock();
   }
-  std::vector<uint8_t> bytes = std::move(Handle->Bytes);
+  TSegmentBytes bytes = std::move(Handle->Bytes);
   Handle.reset();
   Data = nullptr;
   Size = 0;
   Flags = static_cast<uint8_t>(Flags & ~kSegCompressed);
   return bytes;
+}
+
+std::vector<uint8_t> TKV8ImageSegment::Detach() {
+  const TSegmentBytes bytes = TakeBytes();
+  return std::vector<uint8_t>(bytes.data(), bytes.data() + bytes.size());
 }
 
 void TKV8ImageSegment::FreeBuffer() {
@@ -205,175 +218,6 @@ void TKV8ImageSegment::FreeBuffer() {
   Data = nullptr;
   Size = 0;
   Flags = static_cast<uint8_t>(Flags & ~kSegCompressed);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Decoder
-
-namespace {
-
-// Decodes a segment's stored bytes into rows lines of stride bytes each.
-class TSegmentDecoder {
- public:
-  TSegmentDecoder(const std::vector<uint8_t>& src, uint8_t* dst, uint16_t width, uint16_t rows, uint16_t stride,
-                  uint8_t e1, uint8_t e2)
-      : Src(src), Dst(dst), Width(width), Rows(rows), Stride(stride), E1(e1), E2(e2) {}
-
-  void RunsOnly() {
-    const size_t total = static_cast<size_t>(Width) * Rows;
-    size_t done = 0;
-    auto put = [&](uint8_t v, size_t count) {
-      if (count > total - done) throw KV8Exception("Decode: output line overflow");
-      for (size_t i = 0; i < count; ++i, ++done) Dst[(done / Width) * Stride + done % Width] = v;
-    };
-    while (done < total) {
-      const uint8_t b = Next();
-      if (b == E1) {
-        const uint8_t c = Next();
-        if (c == 0)
-          put(E1, 1);
-        else if (c == 1)
-          put(E1, 2);
-        else
-          put(Next(), c);
-      } else if (b == E2) {
-        const uint8_t c = Next();
-        if (c == E1)
-          put(E2, 1);
-        else if (c == E2)
-          put(E2, 2);
-        else
-          put(c, 3);
-      } else {
-        put(b, 1);
-      }
-    }
-    for (uint16_t j = 0; j < Rows; ++j) std::memset(Dst + static_cast<size_t>(j) * Stride + Width, 0, Stride - Width);
-  }
-
-  void LineCoded(bool rawRows) {
-    for (uint16_t j = 0; j < Rows; ++j) {
-      Line = Dst + static_cast<size_t>(j) * Stride;
-      Prev = j > 0 ? Line - Stride : nullptr;
-      B = 0;
-      while (B < Width) {
-        if (In >= Src.size()) throw KV8Exception("Decode: source buffer overflow");
-        const uint8_t code = rawRows ? 0 : Src[In++];
-        if (!Prev && (code == 2 || code >= 7)) throw KV8Exception("Decode: invalid line code");
-        const uint32_t r = Width - B;
-        switch (code) {
-          case 0:
-            if (Src.size() - In < r) throw KV8Exception("Decode: source buffer overflow");
-            std::memcpy(Line + B, Src.data() + In, r);
-            In += r;
-            B = Width;
-            break;
-          case 1:
-          case 3:
-          case 4:
-          case 5:
-            EscapeRuns();
-            break;
-          case 2:
-            EscapeRuns();
-            for (uint16_t x = 0; x < Width; ++x) Line[x] = static_cast<uint8_t>(Line[x] ^ Prev[x]);
-            break;
-          case 6:
-            Fill(Next(), r);
-            break;
-          case 7:
-            Copy(r);
-            break;
-          default:
-            Copy(code);
-            break;
-        }
-      }
-      std::memset(Line + Width, 0, Stride - Width);
-    }
-  }
-
- private:
-  uint8_t Next() {
-    if (In >= Src.size()) throw KV8Exception("Decode: source buffer overflow");
-    return Src[In++];
-  }
-  void Fill(uint8_t v, uint32_t count) {
-    if (count > static_cast<uint32_t>(Width - B)) throw KV8Exception("Decode: output line overflow");
-    std::memset(Line + B, v, count);
-    B = static_cast<uint16_t>(B + count);
-  }
-  void Copy(uint32_t count) {
-    if (!Prev) throw KV8Exception("Decode: invalid line code");
-    if (count > static_cast<uint32_t>(Width - B)) throw KV8Exception("Decode: output line overflow");
-    std::memcpy(Line + B, Prev + B, count);
-    B = static_cast<uint16_t>(B + count);
-  }
-  void EscapeRuns() {
-    while (B < Width) {
-      const uint8_t b = Next();
-      if (b == E1) {
-        const uint8_t c = Next();
-        if (c == 0) {
-          Fill(E1, 1);
-        } else if (c == 1) {
-          Fill(E1, 2);
-        } else if (c == 2) {
-          const uint8_t n = Next();
-          if (!Prev) throw KV8Exception("Decode: invalid line code");
-          Copy(n == 0 ? static_cast<uint32_t>(Width - B) : n);
-        } else {
-          Fill(Next(), c);
-        }
-      } else if (b == E2) {
-        const uint8_t c = Next();
-        if (c == E1)
-          Fill(E2, 1);
-        else if (c == E2)
-          Fill(E2, 2);
-        else
-          Fill(c, 3);
-      } else {
-        Fill(b, 1);
-      }
-    }
-  }
-
-  const std::vector<uint8_t>& Src;
-  uint8_t* Dst;
-  uint16_t Width;
-  uint16_t Rows;
-  uint16_t Stride;
-  uint8_t E1;
-  uint8_t E2;
-  size_t In = 0;
-  uint8_t* Line = nullptr;
-  const uint8_t* Prev = nullptr;
-  uint16_t B = 0;
-};
-
-}  // namespace
-
-void TKV8ImageSegment::Decode(uint16_t width, uint16_t height) {
-  if (!(Flags & kSegCompressed)) return;
-  std::vector<uint8_t> stored;
-  try {
-    stored = Detach();
-    Allocate(TKV8Image::SegmentBytes(width, height, Index), TBlockAttributes::MovableDiscardable);
-    uint8_t* dst = Lock();
-    const uint16_t rows = TKV8Image::SegmentRows(width, height, Index);
-    const uint16_t stride = TKV8Image::LineStride(width);
-    TSegmentDecoder decoder(stored, dst, width, rows, stride, Escape1, Escape2);
-    if (Flags & kSegRunsOnly)
-      decoder.RunsOnly();
-    else
-      decoder.LineCoded((Flags & kSegRawRows) != 0);
-    Flags = static_cast<uint8_t>(Flags & ~kSegCompressed);
-    Unlock();
-  } catch (...) {
-    FreeBuffer();
-    throw;
-  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -476,13 +320,15 @@ void TKV8Image::ReloadSegment(uint16_t k) {
       (k == 0 ? static_cast<uint32_t>(kKV8EntryHeaderSize + 4 * SegmentEnds.size()) : SegmentEnds[k - 1]) + 3;
   const uint32_t end = SegmentEnds[k];
   TKV8ImageSegment& seg = *Segments[k];
-  Stream->Seek(StreamPos + start);
-  seg.Allocate(end - start, TBlockAttributes::Movable);
-  // A segment may store nothing; an empty block has no address to read into.
-  const size_t got = end > start ? Stream->Read(seg.Handle->Bytes.data(), end - start) : 0;
-  if (got != end - start) {
-    seg.FreeBuffer();
-    throw KV8Exception("ReloadSegment: library file ends early");
+  try {
+    Stream->Seek(StreamPos + start);
+    seg.Allocate(end - start, TBlockAttributes::Movable);
+    if (Stream->Read(seg.Handle->Bytes.data(), end - start) != end - start)
+      throw KV8Exception("ReloadSegment: library file ends early");
+  } catch (...) {
+    // Still absent with its size, so that a later lock fetches it again.
+    seg.AllocateAbsent(end - start);
+    throw;
   }
 }
 
@@ -505,7 +351,7 @@ void TKV8Image::Build(std::string_view name, TStream* source, uint16_t width, ui
     for (uint32_t k = 0; k < Header.SegmentCount; ++k) {
       Segments.push_back(std::make_unique<TKV8ImageSegment>(this, static_cast<uint16_t>(k)));
       if (source)
-        Segments.back()->Compress(*source, width, height);
+        Segments.back()->Compress(*source, width, height, Coding);
       else
         Segments.back()->Allocate(SegmentBytes(width, height, k), TBlockAttributes::Movable);
     }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/Stream.h"
@@ -54,13 +55,48 @@ struct TKV8ImageHeader {
   std::string NameText() const;
 };
 
+// How the compressor codes a segment: the shortest coding the format allows; the earlier greedy
+// coding, kept as a yardstick; or the runs-only scheme whenever it stays under the raw size (to
+// measure that scheme).
+enum class TKV8Coding : uint8_t { Shortest, Greedy, RunsOnly };
+
 // Memory block attributes (hints only).
 enum class TBlockAttributes { Movable, MovableDiscardable };
+
+// The contents of a segment block: size() bytes, not cleared when allocated, followed by
+// SpareBytes more that belong to no pixel, so that the decoder may write runs and copies in whole
+// 64-byte blocks past their end without checking where the segment ends.
+class TSegmentBytes {
+ public:
+  static constexpr uint32_t SpareBytes = 64;
+
+  TSegmentBytes() = default;
+  // Throws std::bad_alloc when the memory cannot be had.
+  explicit TSegmentBytes(uint32_t size);
+  TSegmentBytes(TSegmentBytes&& other) noexcept
+      : Store(std::move(other.Store)), Count(std::exchange(other.Count, 0)) {}
+  TSegmentBytes& operator=(TSegmentBytes&& other) noexcept {
+    Store = std::move(other.Store);
+    Count = std::exchange(other.Count, 0);
+    return *this;
+  }
+
+  uint8_t* data() { return Store.get(); }
+  const uint8_t* data() const { return Store.get(); }
+  uint32_t size() const { return Count; }
+  bool empty() const { return Count == 0; }
+  // A new block of size bytes holding the first min(size, size()) bytes of this one.
+  void Resize(uint32_t size);
+
+ private:
+  std::unique_ptr<uint8_t[]> Store;
+  uint32_t Count = 0;
+};
 
 // One memory block of a segment: absent (size known, contents not fetched yet) or present,
 // unlocked or locked. An unlocked block keeps its address; locking is bookkeeping only.
 struct TSegmentBlock {
-  std::vector<uint8_t> Bytes;  // empty while absent
+  TSegmentBytes Bytes;  // empty while absent
   uint32_t AbsentSize = 0;
   bool Absent = false;
   bool Locked = false;
@@ -95,8 +131,9 @@ class TKV8ImageSegment {
   void FreeBuffer();
   // Decodes the stored bytes into SegmentBytes(width, height, Index) bytes of lines.
   void Decode(uint16_t width, uint16_t height);
-  // Fills this segment with the coded form of its lines from source (the decoded layout).
-  void Compress(TStream& source, uint16_t width, uint16_t height);
+  // Fills this segment with the coded form of its lines from source (the decoded layout): line
+  // codes, the runs-only scheme or raw lines, whichever is shortest for the coding asked for.
+  void Compress(TStream& source, uint16_t width, uint16_t height, TKV8Coding coding = TKV8Coding::Shortest);
 
   bool HasBlock() const { return Handle != nullptr; }
   bool IsAbsent() const { return Handle && Handle->Absent; }
@@ -111,20 +148,15 @@ class TKV8ImageSegment {
   uint16_t Size = 0;  // bytes held by (or to be fetched into) the block
   TKV8Image* Owner = nullptr;
 
-  // Compressor steps (used by Compress; public for tests).
+  // The two least frequent values of 1..255 among the segment's pixels (public for tests).
   static void ChooseEscapes(TStream& source, int64_t pos, uint16_t rows, uint16_t width, uint8_t& e1,
                             uint8_t& e2);
-  std::vector<uint8_t> EncodeLine(const uint8_t* line, bool first, uint16_t width,
-                                  const uint8_t* previous) const;
-  std::vector<uint8_t> EncodeRuns(const uint8_t* line, int lead, int trail, bool hasPrevious,
-                                  uint16_t width, const uint8_t* previous) const;
-  // Runs-only (or raw) coding of the segment's lines read from source at pos.
-  std::vector<uint8_t> EncodeRunsOnly(TStream& source, int64_t pos, uint16_t width, uint16_t rows);
-  void EmitRun(std::vector<uint8_t>& out, uint8_t value, int count) const;
 
  private:
   // Frees the block without touching Flags (Allocate and AllocateAbsent start with it).
   void ReleaseBlock();
+  // Detach without the copy: the block's contents, fetched first when absent.
+  TSegmentBytes TakeBytes();
 };
 
 using TSegmentArray = std::vector<std::unique_ptr<TKV8ImageSegment>>;
@@ -137,8 +169,8 @@ class TKV8Image {
   TKV8Image& operator=(const TKV8Image&) = delete;
 
   // A new image of the given size. With a source (decoded layout, bottom line first) every
-  // segment is compressed from it and Storage is 1; without one every segment gets an
-  // uncleared block and Storage is 2. A size wider than 65280 or needing more than 255
+  // segment is compressed from it (in Coding) and Storage is 1; without one every segment gets
+  // an uncleared block and Storage is 2. A size wider than 65280 or needing more than 255
   // segments fails with "Build: picture too large".
   virtual void Build(std::string_view name, TStream* source, uint16_t width, uint16_t height);
   // Fetches the stored bytes of segment k from Stream (reads, never decodes).
@@ -175,6 +207,7 @@ class TKV8Image {
   uint16_t Height() const { return Header.Height; }
 
   TKV8ImageHeader Header;
+  TKV8Coding Coding = TKV8Coding::Shortest;  // how Build compresses
   TSegmentArray Segments;
   TStream* Stream = nullptr;  // not owned
   int64_t StreamPos = 0;

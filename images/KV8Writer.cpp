@@ -49,6 +49,7 @@ std::vector<uint8_t> MakeKV8Entry(const TKV8LibraryEntry& entry) {
     std::memcpy(source.Data().data() + static_cast<size_t>(entry.Height - 1 - y) * stride,
                 entry.Pixels.data() + static_cast<size_t>(y) * entry.Width, entry.Width);
   TKV8Image image;
+  image.Coding = entry.Coding;
   if (entry.Compress) {
     image.Build(entry.Name, &source, entry.Width, entry.Height);
   } else {

@@ -1,5 +1,7 @@
 #include "maproom/MapTables.h"
 
+#include <algorithm>
+
 namespace orv {
 
 const Point NationMapPos[NationCount] = {
@@ -287,6 +289,29 @@ const char* const CountryNames[CountryCount] = {
     "Norway",      "Poland",     "Portugal",    "Romania",     "Russia",
     "Serbia",      "Slovakia",   "Slovenia",    "Spain",       "Sweden",
     "Switzerland", "Turkey",     "Ukraine",     "United Kingdom"};
+
+TNationLabels LabelsDrawnWith(int nation) {
+  TNationLabels out;
+  if (nation < 0 || nation >= NationCount) return out;
+  const int own = MainNation(nation);
+  out.Labels[out.Count++] = own;
+  if (own == 31) out.Labels[out.Count++] = 32;
+  static constexpr struct {
+    int Nation, Label;
+  } kExtra[] = {{1, 43}, {12, 44}, {14, 26}, {14, 22}, {36, 42}};
+  for (const auto& extra : kExtra)
+    if (extra.Nation == nation) out.Labels[out.Count++] = extra.Label;
+  return out;
+}
+
+bool LabelRedrawnOver(int label, int nation) {
+  auto drawnWith = [label](int part) {
+    const TNationLabels labels = LabelsDrawnWith(part);
+    return std::find(labels.Labels, labels.Labels + labels.Count, label) != labels.Labels + labels.Count;
+  };
+  const int second = SecondNationPart(nation);
+  return drawnWith(nation) || (second >= 0 && drawnWith(second));
+}
 
 Rect NationMapRect(int nation) {
   if (nation < 0 || nation >= NationCount) return Rect{};

@@ -1,11 +1,16 @@
 // The compressor: round trips through the decoder and the coding choices it makes.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Exceptions.h"
+#include "images/KV8Coder.h"
 #include "images/KV8Image.h"
+#include "images/KV8Library.h"
 #include "images/KV8Writer.h"
 #include "tests/images/KV8TestUtil.h"
 
@@ -25,74 +30,228 @@ TMemoryStream SourceOf(const std::vector<uint8_t>& px, uint16_t w, uint16_t h) {
   return s;
 }
 
-struct TRoundTrip {
+// Compresses a top-down picture in the given coding and returns the built image.
+void Build(TKV8Image& image, const std::vector<uint8_t>& px, uint16_t w, uint16_t h, TKV8Coding coding) {
+  TMemoryStream source = SourceOf(px, w, h);
+  image.Coding = coding;
+  image.Build("pic", &source, w, h);
+}
+
+// Every pixel back, with zero padding, through the file format.
+void ExpectRoundTrip(TKV8Image& image, const std::vector<uint8_t>& px) {
+  const uint16_t w = image.Width(), h = image.Height();
+  ASSERT_EQ(image.Header.Storage, kStorageCoded);
+  for (const auto& seg : image.Segments) {
+    ASSERT_TRUE(seg->Flags & kSegCompressed);
+    // Never more than the raw pixels (the raw fallback is exactly that).
+    ASSERT_LE(seg->Size, w * TKV8Image::SegmentRows(w, h, seg->Index));
+  }
+  TKV8Image loaded;
+  TMemoryStream entry(SerializeKV8Entry(image));
+  loaded.LoadFromStream(entry);
+  EXPECT_EQ(ImagePixelsTopDown(loaded), px);
+  const uint16_t stride = TKV8Image::LineStride(w);
+  for (auto& seg : loaded.Segments) {
+    const uint8_t* d = seg->Lock();
+    for (int j = 0; j < TKV8Image::SegmentRows(w, h, seg->Index); ++j)
+      for (int x = w; x < stride; ++x) ASSERT_EQ(d[j * stride + x], 0);
+    seg->Unlock();
+  }
+}
+
+const struct {
   TPattern Pattern;
   const char* Name;
-};
+} kPatterns[] = {{TPattern::Flat, "flat"},       {TPattern::Striped, "striped"},     {TPattern::Noisy, "noisy"},
+                 {TPattern::MapLike, "map-like"}, {TPattern::Stepped, "stepped"}, {TPattern::Sparse, "sparse"}};
+const struct {
+  uint16_t W, H;
+} kSizes[] = {{1, 1}, {2, 7}, {3, 5}, {4, 4}, {5, 9}, {17, 13}, {1, 300}, {300, 500}, {560, 674}, {1000, 3}, {600, 40}};
+const struct {
+  TKV8Coding Coding;
+  const char* Name;
+} kCodings[] = {{TKV8Coding::Shortest, "shortest"}, {TKV8Coding::Greedy, "greedy"}, {TKV8Coding::RunsOnly, "runs only"}};
 
 TEST(KV8Compress, RoundTripRestoresEveryPixel) {
-  const TRoundTrip patterns[] = {{TPattern::Flat, "flat"},
-                                 {TPattern::Striped, "striped"},
-                                 {TPattern::Noisy, "noisy"},
-                                 {TPattern::MapLike, "map-like"}};
-  const struct { uint16_t W, H; } sizes[] = {{1, 1}, {2, 7}, {3, 5}, {4, 4}, {5, 9}, {17, 13}, {300, 500}, {560, 674}, {1000, 3}};
-  for (const auto& p : patterns)
-    for (const auto& s : sizes) {
-      SCOPED_TRACE(std::string(p.Name) + " " + std::to_string(s.W) + "x" + std::to_string(s.H));
-      const std::vector<uint8_t> px = MakePicture(p.Pattern, s.W, s.H, s.W * 31u + s.H);
-      TMemoryStream source = SourceOf(px, s.W, s.H);
-      TKV8Image image;
-      image.Build("pic", &source, s.W, s.H);
-      ASSERT_EQ(image.Header.Storage, kStorageCoded);
-      for (const auto& seg : image.Segments) {
-        ASSERT_TRUE(seg->Flags & kSegCompressed);
-        ASSERT_LT(seg->Size, s.W * TKV8Image::SegmentRows(s.W, s.H, seg->Index) + 1u);
+  std::set<uint8_t> schemes;
+  for (const auto& coding : kCodings)
+    for (const auto& p : kPatterns)
+      for (const auto& s : kSizes) {
+        SCOPED_TRACE(std::string(coding.Name) + " " + p.Name + " " + std::to_string(s.W) + "x" + std::to_string(s.H));
+        const std::vector<uint8_t> px = MakePicture(p.Pattern, s.W, s.H, s.W * 31u + s.H);
+        TKV8Image image;
+        Build(image, px, s.W, s.H, coding.Coding);
+        ExpectRoundTrip(image, px);
+        for (const auto& seg : image.Segments) schemes.insert(seg->Flags & (kSegRawRows | kSegRunsOnly));
       }
-      // Through the file format and back.
-      TKV8Image loaded;
-      TMemoryStream entry(SerializeKV8Entry(image));
-      loaded.LoadFromStream(entry);
-      EXPECT_EQ(ImagePixelsTopDown(loaded), px);
-      const uint16_t stride = TKV8Image::LineStride(s.W);
-      for (auto& seg : loaded.Segments) {
-        const uint8_t* d = seg->Lock();
-        for (int j = 0; j < TKV8Image::SegmentRows(s.W, s.H, seg->Index); ++j)
-          for (int x = s.W; x < stride; ++x) ASSERT_EQ(d[j * stride + x], 0);
-        seg->Unlock();
-      }
+  // The table reaches every scheme: line codes, runs only and raw lines.
+  EXPECT_EQ(schemes, (std::set<uint8_t>{0, kSegRunsOnly, kSegRawRows}));
+}
+
+// The shortest coding picks the scheme that pays: raw lines for noise, runs only where runs go
+// on from line to line, line codes for a map.
+TEST(KV8Compress, ShortestCodingTakesTheSchemeThatPays) {
+  const struct {
+    TPattern Pattern;
+    uint16_t W, H;
+    uint8_t Scheme;
+  } cases[] = {
+      {TPattern::Noisy, 64, 64, kSegRawRows},
+      {TPattern::Stepped, 1, 300, kSegRunsOnly},
+      {TPattern::Flat, 6, 4, kSegRunsOnly},
+      {TPattern::MapLike, 300, 200, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.W) + "x" + std::to_string(c.H));
+    const std::vector<uint8_t> px = MakePicture(c.Pattern, c.W, c.H, 7);
+    TKV8Image image;
+    Build(image, px, c.W, c.H, TKV8Coding::Shortest);
+    EXPECT_EQ(image.Segments[0]->Flags, kSegCompressed | c.Scheme);
+    ExpectRoundTrip(image, px);
+  }
+}
+
+// The stored size of each segment of an entry, from its end table.
+std::vector<uint32_t> SegmentSizes(const std::vector<uint8_t>& entry) {
+  const size_t count = entry[12];
+  std::vector<uint32_t> sizes;
+  uint32_t start = static_cast<uint32_t>(18 + 4 * count);
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t end = 0;
+    for (int b = 3; b >= 0; --b) end = end << 8 | entry[18 + 4 * i + static_cast<size_t>(b)];
+    sizes.push_back(end - start);
+    start = end;
+  }
+  return sizes;
+}
+
+// The pictures the shortest coding is measured on: synthetic ones and, when the committed
+// library is at hand, its own.
+std::vector<std::pair<std::string, TKV8LibraryEntry>> YardstickPictures() {
+  std::vector<std::pair<std::string, TKV8LibraryEntry>> out;
+  for (const auto& p : kPatterns)
+    for (const auto& s : kSizes) {
+      TKV8LibraryEntry e;
+      e.Name = "pic";
+      e.Width = s.W;
+      e.Height = s.H;
+      e.Pixels = MakePicture(p.Pattern, s.W, s.H, s.W * 7u + s.H);
+      out.emplace_back(std::string(p.Name) + " " + std::to_string(s.W) + "x" + std::to_string(s.H), std::move(e));
     }
+  TKV8Library library;
+  library.Open(std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8");
+  for (const auto& [name, offset] : library.Directory) {
+    TImageNode* node = library.LoadImage(name);
+    TKV8LibraryEntry e;
+    e.Name = name;
+    e.Width = node->Image->Width();
+    e.Height = node->Image->Height();
+    e.Pixels = ImagePixelsTopDown(*node->Image);
+    library.ReleaseImage(node);
+    out.emplace_back("library picture " + name, std::move(e));
+  }
+  return out;
 }
 
-TEST(KV8Compress, FlatPictureCodesFillThenCopies) {
-  const std::vector<uint8_t> px = MakePicture(TPattern::Flat, 6, 4);
-  TMemoryStream source = SourceOf(px, 6, 4);
-  TKV8Image image;
-  image.Build("", &source, 6, 4);
-  TKV8ImageSegment& seg = *image.Segments[0];
-  std::vector<uint8_t> stored(seg.Lock(), seg.Lock() + seg.Size);
-  EXPECT_EQ(stored, (std::vector<uint8_t>{6, 37, 7, 7, 7}));
-  EXPECT_EQ(seg.Flags, kSegCompressed);
+TEST(KV8Compress, ShortestIsNeverLongerThanGreedy) {
+  size_t shorter = 0;
+  for (auto& [name, entry] : YardstickPictures()) {
+    SCOPED_TRACE(name);
+    entry.Coding = TKV8Coding::Greedy;
+    const std::vector<uint8_t> greedy = MakeKV8Entry(entry);
+    entry.Coding = TKV8Coding::Shortest;
+    const std::vector<uint8_t> shortest = MakeKV8Entry(entry);
+    // Segment by segment: every segment's end moves no further than greedy's.
+    ASSERT_EQ(shortest[12], greedy[12]);
+    const std::vector<uint32_t> greedySizes = SegmentSizes(greedy), shortestSizes = SegmentSizes(shortest);
+    for (size_t i = 0; i < greedySizes.size(); ++i) EXPECT_LE(shortestSizes[i], greedySizes[i]) << "segment " << i;
+    EXPECT_LE(shortest.size(), greedy.size());
+    shorter += shortest.size() < greedy.size();
+  }
+  EXPECT_GT(shorter, 0u);
 }
-
-TEST(KV8Compress, MiddleChangeCodesLeadRunsAndRestCopy) {
+// Decodes a segment of lines stored bottom first (width pixels each, no padding).
+std::vector<uint8_t> DecodeSegment(TKV8Escapes escapes, uint8_t flags, const std::vector<uint8_t>& stored,
+                                   uint16_t width, uint16_t rows) {
   TKV8ImageSegment seg(nullptr, 0);
-  seg.Escape1 = 1;
-  seg.Escape2 = 2;
-  std::vector<uint8_t> prev(20), line(20);
-  for (int i = 0; i < 20; ++i) prev[i] = line[i] = static_cast<uint8_t>(10 + i);
-  line[10] = 99;
-  line[11] = 98;
-  const std::vector<uint8_t> coded = seg.EncodeLine(line.data(), false, 20, prev.data());
-  EXPECT_EQ(coded, (std::vector<uint8_t>{10, 1, 99, 98, 1, 2, 0}));
+  seg.Allocate(static_cast<uint32_t>(stored.size()));
+  if (!stored.empty()) std::memcpy(seg.Lock(), stored.data(), stored.size());
+  seg.Unlock();
+  seg.Escape1 = escapes.E1;
+  seg.Escape2 = escapes.E2;
+  seg.Flags = kSegCompressed | flags;
+  seg.Decode(width, rows);
+  const uint16_t stride = TKV8Image::LineStride(width);
+  std::vector<uint8_t> lines;
+  for (size_t j = 0; j < rows; ++j) lines.insert(lines.end(), seg.Lock() + j * stride, seg.Lock() + j * stride + width);
+  return lines;
 }
 
-TEST(KV8Compress, RandomSegmentFallsBackToRawRows) {
-  const std::vector<uint8_t> px = MakePicture(TPattern::Noisy, 64, 64, 7);
-  TMemoryStream source = SourceOf(px, 64, 64);
-  TKV8Image image;
-  image.Build("", &source, 64, 64);
-  EXPECT_EQ(image.Segments[0]->Flags, kSegCompressed | kSegRawRows);
-  EXPECT_EQ(image.Segments[0]->Size, 64 * 64);
+// One line over the line below it: the bytes each coding gives, which must decode to the line.
+TEST(KV8Compress, LineCodings) {
+  const TKV8Escapes escapes{1, 2};
+  struct TCase {
+    const char* Name;
+    std::vector<uint8_t> Previous, Line, Shortest, Greedy;
+  };
+  std::vector<TCase> cases;
+  {
+    TCase c{"a change in the middle: leading copy, runs, copy of the rest", {}, {}, {10, 1, 99, 98, 1, 2, 0}, {}};
+    for (int i = 0; i < 20; ++i) c.Previous.push_back(static_cast<uint8_t>(10 + i));
+    c.Line = c.Previous;
+    c.Line[10] = 99;
+    c.Line[11] = 98;
+    c.Greedy = c.Shortest;
+    cases.push_back(c);
+  }
+  {
+    // Greedy caps the leading copy at 255 and copies the rest inside the escape runs.
+    TCase c{"a leading copy longer than 255", std::vector<uint8_t>(600, 5), {}, {255, 255, 89, 6, 77},
+            {255, 1, 1, 2, 255, 1, 2, 89, 77}};
+    c.Line = c.Previous;
+    c.Line[599] = 77;
+    cases.push_back(c);
+  }
+  {
+    // Zeros over a line that differs: copied, then XORed to zero by code 2.
+    TCase c{"code 2 after a leading copy of zeros", {}, {}, {16, 2, 1, 24, 3}, {2, 1, 16, 9, 1, 24, 3}};
+    for (int x = 0; x < 40; ++x) {
+      c.Previous.push_back(x < 16 ? 9 : static_cast<uint8_t>(100 + x));
+      c.Line.push_back(x < 16 ? 0 : static_cast<uint8_t>((100 + x) ^ 3));
+    }
+    cases.push_back(c);
+  }
+  {
+    TCase c{"the same line: code 7", {4, 5, 6, 7, 8}, {4, 5, 6, 7, 8}, {7}, {7}};
+    cases.push_back(c);
+  }
+  {
+    TCase c{"escape values in a line",
+            std::vector<uint8_t>(16, 3),
+            {1, 1, 2, 2, 2, 1, 2, 7, 7, 7, 7, 7, 7, 7, 7, 7},
+            {1, 1, 1, 1, 3, 2, 1, 0, 2, 1, 1, 9, 7},
+            {}};
+    c.Greedy = c.Shortest;
+    cases.push_back(c);
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto width = static_cast<uint16_t>(c.Line.size());
+    TKV8ShortestCoder shortest(escapes, width);
+    std::vector<uint8_t> coded;
+    shortest.Line(c.Line.data(), c.Previous.data(), coded);
+    EXPECT_EQ(coded, c.Shortest);
+    const TKV8GreedyCoder greedy(escapes, width);
+    EXPECT_EQ(greedy.Line(c.Line.data(), c.Previous.data()), c.Greedy);
+    for (const std::vector<uint8_t>& line : {c.Shortest, c.Greedy}) {
+      std::vector<uint8_t> stored{0};
+      stored.insert(stored.end(), c.Previous.begin(), c.Previous.end());
+      stored.insert(stored.end(), line.begin(), line.end());
+      std::vector<uint8_t> both = c.Previous;
+      both.insert(both.end(), c.Line.begin(), c.Line.end());
+      EXPECT_EQ(DecodeSegment(escapes, 0, stored, width, 2), both);
+    }
+  }
 }
 
 TEST(KV8Compress, EscapesAreTheRarestValues) {
@@ -119,9 +278,6 @@ TEST(KV8Compress, EscapesAreTheRarestValues) {
 }
 
 TEST(KV8Compress, EmitRunForms) {
-  TKV8ImageSegment seg(nullptr, 0);
-  seg.Escape1 = 1;
-  seg.Escape2 = 2;
   const struct { uint8_t V; int Count; std::vector<uint8_t> Bytes; } cases[] = {
       {9, 3, {2, 9}},    {9, 4, {1, 4, 9}}, {1, 3, {1, 3, 1}}, {2, 3, {1, 3, 2}},  {1, 1, {1, 0}},
       {1, 2, {1, 1}},    {2, 1, {2, 1}},    {2, 2, {2, 2}},    {9, 1, {9}},        {9, 2, {9, 9}},
@@ -129,7 +285,7 @@ TEST(KV8Compress, EmitRunForms) {
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> out;
-    seg.EmitRun(out, c.V, c.Count);
+    EmitRun(out, TKV8Escapes{1, 2}, c.V, c.Count);
     EXPECT_EQ(out, c.Bytes) << int(c.V) << " x" << c.Count;
   }
 }

@@ -1,12 +1,16 @@
 // Segment geometry, segment blocks and the decoder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "foundation/Exceptions.h"
+#include "images/KV8Coder.h"
 #include "images/KV8Image.h"
 
 namespace orv {
@@ -123,7 +127,9 @@ std::vector<TDecodeCase> DecodeCases() {
       {"E1 run one pixel too long", 254, 1, C, {1, E1, 255, 4}, {}, "Decode: output line overflow"},
       {"raw rows hold width bytes a line", 5, 2, C | kSegRawRows, Seq(1, 10), Seq(1, 10), nullptr},
       {"runs only, across lines", 3, 2, C | kSegRunsOnly, {E1, 2, 7, E1, 4, 8}, {7, 7, 8, 8, 8, 8}, nullptr},
-      {"runs only, E1 and E2 forms", 3, 2, C | kSegRunsOnly, {E1, 0, E1, 1, E2, E1, E2, 5}, {E1, E1, E1, E2, 5, 5, 5}, "Decode: output line overflow"},
+      {"runs only, E1 and E2 forms", 3, 3, C | kSegRunsOnly, {E1, 0, E1, 1, E2, E1, E2, E2, E2, 5},
+       {E1, E1, E1, E2, E2, E2, 5, 5, 5}, nullptr},
+      {"runs only, triple past the end", 3, 2, C | kSegRunsOnly, {E1, 0, E1, 1, E2, E1, E2, 5}, {}, "Decode: output line overflow"},
       {"runs only, exact", 3, 2, C | kSegRunsOnly, {E1, 0, E1, 1, E2, E1, 5, 6}, {E1, E1, E1, E2, 5, 6}, nullptr},
       {"runs only, short stream", 3, 2, C | kSegRunsOnly, {E1, 4, 8}, {}, "Decode: source buffer overflow"},
       {"runs only, escape cut off", 3, 1, C | kSegRunsOnly, {E1, 3}, {}, "Decode: source buffer overflow"},
@@ -146,40 +152,58 @@ std::vector<TDecodeCase> DecodeCases() {
   };
 }
 
+// What decoding a segment gives: its lines (width bytes each, bottom first) or a failure text.
+struct TOutcome {
+  std::vector<uint8_t> Lines;
+  std::string Error;
+  friend bool operator==(const TOutcome&, const TOutcome&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const TOutcome& o) {
+    if (!o.Error.empty()) return out << o.Error;
+    out << o.Lines.size() << " pixels:";
+    for (uint8_t v : o.Lines) out << ' ' << int(v);
+    return out;
+  }
+};
+
+// Decodes stored bytes with the segment's decoder; checks the state it leaves either way.
+TOutcome DecodeStored(uint16_t width, uint16_t rows, uint8_t flags, const std::vector<uint8_t>& stored,
+                      uint8_t e1 = E1, uint8_t e2 = E2) {
+  TKV8ImageSegment seg(nullptr, 0);
+  seg.Allocate(static_cast<uint32_t>(stored.size()));
+  if (!stored.empty()) std::memcpy(seg.Lock(), stored.data(), stored.size());
+  seg.Unlock();
+  seg.Escape1 = e1;
+  seg.Escape2 = e2;
+  seg.Flags = flags;
+  TOutcome outcome;
+  try {
+    seg.Decode(width, rows);
+  } catch (const KV8Exception& e) {
+    EXPECT_FALSE(seg.HasBlock());
+    EXPECT_EQ(seg.Size, 0);
+    EXPECT_EQ(seg.Flags & kSegCompressed, 0);
+    outcome.Error = e.what();
+    return outcome;
+  }
+  const uint16_t stride = TKV8Image::LineStride(width);
+  EXPECT_EQ(seg.Size, stride * rows);
+  EXPECT_EQ(seg.Flags & kSegCompressed, 0);
+  const uint8_t* data = seg.Lock();
+  for (int j = 0; j < rows; ++j) {
+    outcome.Lines.insert(outcome.Lines.end(), data + j * stride, data + j * stride + width);
+    for (int p = width; p < stride; ++p) EXPECT_EQ(data[j * stride + p], 0) << "padding of line " << j;
+  }
+  return outcome;
+}
+
 class KV8Decode : public ::testing::TestWithParam<TDecodeCase> {};
 
 TEST_P(KV8Decode, Case) {
   const TDecodeCase& c = GetParam();
-  TKV8ImageSegment seg(nullptr, 0);
-  seg.Allocate(static_cast<uint32_t>(c.Stored.size()));
-  if (!c.Stored.empty()) std::memcpy(seg.Lock(), c.Stored.data(), c.Stored.size());
-  seg.Unlock();
-  seg.Escape1 = E1;
-  seg.Escape2 = E2;
-  seg.Flags = c.Flags;
   if (c.Error) {
-    try {
-      seg.Decode(c.Width, c.Rows);
-      FAIL() << "no failure";
-    } catch (const KV8Exception& e) {
-      EXPECT_STREQ(e.what(), c.Error);
-    }
-    EXPECT_FALSE(seg.HasBlock());
-    EXPECT_EQ(seg.Size, 0);
-    EXPECT_EQ(seg.Flags & kSegCompressed, 0);
-    return;
+    ASSERT_TRUE(c.Expected.empty()) << "a failing case has no pixels to compare";
   }
-  seg.Decode(c.Width, c.Rows);
-  const uint16_t stride = TKV8Image::LineStride(c.Width);
-  ASSERT_EQ(seg.Size, stride * c.Rows);
-  EXPECT_EQ(seg.Flags & kSegCompressed, 0);
-  const uint8_t* data = seg.Lock();
-  std::vector<uint8_t> got;
-  for (int j = 0; j < c.Rows; ++j) {
-    got.insert(got.end(), data + j * stride, data + j * stride + c.Width);
-    for (int p = c.Width; p < stride; ++p) EXPECT_EQ(data[j * stride + p], 0) << "padding of line " << j;
-  }
-  EXPECT_EQ(got, c.Expected);
+  EXPECT_EQ(DecodeStored(c.Width, c.Rows, c.Flags, c.Stored), (TOutcome{c.Expected, c.Error ? c.Error : ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KV8Decode, ::testing::ValuesIn(DecodeCases()),
@@ -189,6 +213,189 @@ INSTANTIATE_TEST_SUITE_P(Cases, KV8Decode, ::testing::ValuesIn(DecodeCases()),
                              n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                            return n;
                          });
+
+// The decoder reads an operation unchecked when enough bytes are left, and checked near the
+// end: a case that does not run out of bytes decodes (or fails) the same with bytes to spare.
+TEST(KV8DecodeWhole, BytesAfterTheLastOperationChangeNothing) {
+  const std::vector<uint8_t> spares[] = {{0, 0, 0, 0}, {E1, E1, E1, E1, E1}, {E2, E2, E2}, {6, 9, 7, 1, E1, 2, 0}};
+  for (const TDecodeCase& c : DecodeCases()) {
+    if (c.Error && std::string(c.Error) == "Decode: source buffer overflow") continue;
+    for (const std::vector<uint8_t>& spare : spares) {
+      std::vector<uint8_t> stored = c.Stored;
+      stored.insert(stored.end(), spare.begin(), spare.end());
+      EXPECT_EQ(DecodeStored(c.Width, c.Rows, c.Flags, stored), (TOutcome{c.Expected, c.Error ? c.Error : ""}))
+          << c.Name;
+    }
+  }
+}
+
+// The format as it is written down, read one checked byte at a time: the model the decoder must
+// match in every outcome, the failure texts and where they arise included.
+TOutcome ModelDecode(uint16_t width, uint16_t rows, uint8_t flags, const std::vector<uint8_t>& stored, uint8_t e1,
+                     uint8_t e2) {
+  struct TFailure {
+    const char* Text;
+  };
+  const char* const overflow = "Decode: source buffer overflow";
+  const char* const lineOverflow = "Decode: output line overflow";
+  const char* const invalid = "Decode: invalid line code";
+  std::vector<uint8_t> out(size_t{width} * rows);
+  size_t in = 0;
+  auto next = [&] {
+    if (in >= stored.size()) throw TFailure{overflow};
+    return stored[in++];
+  };
+  try {
+    if (flags & kSegRunsOnly) {
+      size_t done = 0;
+      auto put = [&](uint8_t v, size_t n) {
+        if (n > out.size() - done) throw TFailure{lineOverflow};
+        while (n--) out[done++] = v;
+      };
+      while (done < out.size()) {
+        const uint8_t b = next();
+        if (b == e1) {
+          const uint8_t c = next();
+          if (c == 0) put(e1, 1);
+          else if (c == 1) put(e1, 2);
+          else put(next(), c);
+        } else if (b == e2) {
+          const uint8_t c = next();
+          if (c == e1) put(e2, 1);
+          else if (c == e2) put(e2, 2);
+          else put(c, 3);
+        } else {
+          put(b, 1);
+        }
+      }
+      return TOutcome{out, ""};
+    }
+    for (size_t j = 0; j < rows; ++j) {
+      uint8_t* line = out.data() + j * width;
+      const uint8_t* prev = j > 0 ? line - width : nullptr;
+      size_t b = 0;
+      auto fill = [&](uint8_t v, size_t n) {
+        if (n > width - b) throw TFailure{lineOverflow};
+        std::fill_n(line + b, n, v);
+        b += n;
+      };
+      auto copy = [&](size_t n) {
+        if (!prev) throw TFailure{invalid};
+        if (n > width - b) throw TFailure{lineOverflow};
+        std::copy_n(prev + b, n, line + b);
+        b += n;
+      };
+      auto runs = [&] {
+        while (b < width) {
+          const uint8_t v = next();
+          if (v == e1) {
+            const uint8_t c = next();
+            if (c == 0) fill(e1, 1);
+            else if (c == 1) fill(e1, 2);
+            else if (c == 2) {
+              const uint8_t n = next();
+              if (!prev) throw TFailure{invalid};
+              copy(n == 0 ? width - b : n);
+            } else fill(next(), c);
+          } else if (v == e2) {
+            const uint8_t c = next();
+            if (c == e1) fill(e2, 1);
+            else if (c == e2) fill(e2, 2);
+            else fill(c, 3);
+          } else {
+            fill(v, 1);
+          }
+        }
+      };
+      while (b < width) {
+        if (in >= stored.size()) throw TFailure{overflow};
+        const uint8_t code = (flags & kSegRawRows) ? 0 : stored[in++];
+        if (!prev && (code == 2 || code >= 7)) throw TFailure{invalid};
+        const size_t rest = width - b;
+        if (code == 0) {
+          if (stored.size() - in < rest) throw TFailure{overflow};
+          std::copy_n(stored.data() + in, rest, line + b);
+          in += rest;
+          b = width;
+        } else if (code <= 5) {
+          runs();
+          if (code == 2)
+            for (size_t x = 0; x < width; ++x) line[x] = static_cast<uint8_t>(line[x] ^ prev[x]);
+        } else if (code == 6) {
+          fill(next(), rest);
+        } else {
+          copy(code == 7 ? rest : code);
+        }
+      }
+    }
+  } catch (const TFailure& f) {
+    return TOutcome{{}, f.Text};
+  }
+  return TOutcome{out, ""};
+}
+
+// Segments coded by the compressor's coders, as they are and damaged (bytes changed, added,
+// taken away, cut short), over widths that cross the decoder's word sizes.
+TEST(KV8DecodeWhole, AgreesWithTheFormatOnValidAndDamagedSegments) {
+  std::mt19937 rng(2024);
+  auto pick = [&](uint32_t n) { return static_cast<uint32_t>(rng() % n); };
+  int decoded = 0, failed = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const auto width = static_cast<uint16_t>(1 + pick(round % 10 == 0 ? 300 : 70));
+    const auto rows = static_cast<uint16_t>(1 + pick(5));
+    const auto e1 = static_cast<uint8_t>(1 + pick(255));
+    auto e2 = static_cast<uint8_t>(1 + pick(255));
+    if (e2 == e1 && round % 50 != 0) e2 = static_cast<uint8_t>(e1 % 255 + 1);  // now and then equal
+    // Pixels from a few values, the escapes among them, in runs and repeated lines.
+    const uint8_t values[] = {e1, e2, 0, static_cast<uint8_t>(pick(256)), static_cast<uint8_t>(pick(256))};
+    std::vector<uint8_t> px(size_t{width} * rows);
+    for (size_t i = 0; i < px.size(); ++i) {
+      const uint32_t r = pick(10);
+      px[i] = i > 0 && r < 5 ? px[i - 1] : i >= width && r < 8 ? px[i - width] : values[pick(5)];
+    }
+    std::vector<uint8_t> stored;
+    uint8_t flags = kSegCompressed;
+    switch (round % 4) {
+      case 0:
+      case 1: {
+        TKV8ShortestCoder coder({e1, e2}, width);
+        for (size_t j = 0; j < rows; ++j) coder.Line(px.data() + j * width, j ? px.data() + (j - 1) * width : nullptr, stored);
+        break;
+      }
+      case 2: {
+        TKV8ShortestCoder coder({e1, e2}, width);
+        coder.RunsOnly(px.data(), px.size(), stored);
+        flags |= kSegRunsOnly;
+        break;
+      }
+      default:
+        stored = px;
+        flags |= kSegRawRows;
+        break;
+    }
+    for (int damage = 0; damage < 4; ++damage) {
+      if (damage > 0 && !stored.empty()) {
+        const size_t at = pick(static_cast<uint32_t>(stored.size()));
+        switch (pick(4)) {
+          case 0: stored[at] = static_cast<uint8_t>(pick(2) ? values[pick(5)] : pick(12)); break;
+          case 1: stored.insert(stored.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint8_t>(pick(256))); break;
+          case 2: stored.erase(stored.begin() + static_cast<std::ptrdiff_t>(at)); break;
+          default: stored.resize(at); break;
+        }
+      }
+      const TOutcome expected = ModelDecode(width, rows, flags, stored, e1, e2);
+      if (damage == 0 && e1 != e2) {
+        ASSERT_EQ(expected.Lines, px) << "the coders' output is valid";
+      }
+      ASSERT_EQ(DecodeStored(width, rows, flags, stored, e1, e2), expected)
+          << "round " << round << ", damage " << damage << ", width " << width << ", rows " << rows;
+      ++(expected.Error.empty() ? decoded : failed);
+    }
+  }
+  // Both outcomes are well represented.
+  EXPECT_GT(decoded, 3000);
+  EXPECT_GT(failed, 3000);
+}
 
 TEST(KV8DecodeWhole, NotCompressedIsLeftAlone) {
   TKV8ImageSegment seg(nullptr, 0);

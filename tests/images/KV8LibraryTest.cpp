@@ -377,17 +377,30 @@ TEST(KV8Image, UncompressedSegmentOfACodedImageIsUsedAsItIs) {
   image.ReleaseSurface(surface.release());
 }
 
-TEST(KV8Image, FetchFromAShortenedFileFails) {
+// A fetch that fails leaves the segment absent with its size, so that a later lock tries again
+// (and succeeds once the file holds the bytes).
+TEST(KV8Image, FetchFromAShortenedFileFailsAndIsTriedAgain) {
   TRawEntry e{"plain", 4, 2, -1, 2, 0, 0, 3, {TRawSegment{0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}}}, {}};
-  TMemoryStream s(e.Bytes());
+  const std::vector<uint8_t> whole = e.Bytes();
+  TMemoryStream s(whole);
   TKV8Image image;
   image.LoadFromStream(s);
-  s.Data().resize(s.Data().size() - 2);
-  EXPECT_EQ(FailureOf([&] { image.Segments[0]->Lock(); }), "ReloadSegment: library file ends early");
-  EXPECT_FALSE(image.Segments[0]->HasBlock());
+  s.Data().resize(whole.size() - 2);
+  TKV8ImageSegment& seg = *image.Segments[0];
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(FailureOf([&] { seg.Lock(); }), "ReloadSegment: library file ends early");
+    EXPECT_TRUE(seg.IsAbsent()) << "attempt " << attempt;
+    EXPECT_FALSE(seg.IsLocked());
+    EXPECT_EQ(seg.Size, 8);
+  }
   std::unique_ptr<TKV8ImageData> surface(image.CreateSurface(SharedBitmapInfo()));
   ASSERT_NE(surface, nullptr);
   EXPECT_EQ(FailureOf([&] { surface->GetPixel(Point{0, 0}); }), "StartLine: Lock failed");
+
+  s.Data() = whole;
+  EXPECT_EQ(surface->GetPixel(Point{0, 0}), 5) << "the top line is stored last";
+  EXPECT_EQ(surface->GetPixel(Point{3, 1}), 4);
+  EXPECT_FALSE(seg.IsAbsent());
   image.ReleaseSurface(surface.release());
 }
 

@@ -91,7 +91,9 @@ inline void OpenBytes(TKV8Library& library, std::vector<uint8_t> bytes, const st
 }
 
 // Synthetic pictures, top line first.
-enum class TPattern { Flat, Striped, Noisy, MapLike };
+// Stepped: runs of 5 in reading order that go on from one line into the next. Sparse: zeros
+// with scattered dots.
+enum class TPattern { Flat, Striped, Noisy, MapLike, Stepped, Sparse };
 
 inline std::vector<uint8_t> MakePicture(TPattern pattern, int width, int height, uint32_t seed = 1) {
   std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -103,6 +105,8 @@ inline std::vector<uint8_t> MakePicture(TPattern pattern, int width, int height,
         case TPattern::Flat: v = 37; break;
         case TPattern::Striped: v = static_cast<uint8_t>((x / 3 + y / 2) % 5 * 40); break;
         case TPattern::Noisy: v = static_cast<uint8_t>(rng()); break;
+        case TPattern::Stepped: v = static_cast<uint8_t>((y * width + x) / 5 % 7 * 30 + 10); break;
+        case TPattern::Sparse: v = (x * 7 + y * 13) % 97 == 0 ? 200 : 0; break;
         case TPattern::MapLike: {
           // Sea, land blobs with borders, and a few single pixels.
           const int cx = (x * 7 + y * 3) / 41, cy = (y * 5 - x) / 37;

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/Geometry.h"
@@ -72,6 +73,35 @@ TEST(MapTables, CountryPartsAndListIndexes) {
       }
   EXPECT_STREQ(CountryNames[NationListIndex[41]], "United Kingdom");
   EXPECT_STREQ(CountryNames[NationListIndex[32]], "Russia");
+}
+
+TEST(MapTables, LabelsDrawnWithTheirNation) {
+  // The map room draws these again after each part's shape: the country's own label, Russia's
+  // twice, and the small places' labels over or beside their neighbour.
+  const struct {
+    int Nation;
+    std::vector<int> Labels;
+  } cases[] = {{0, {0}}, {1, {1, 43}}, {8, {8}}, {9, {8}}, {12, {12, 44}}, {13, {12}},
+               {14, {14, 26, 22}}, {31, {31, 32}}, {32, {31, 32}}, {36, {36, 42}}, {41, {41}}};
+  for (const auto& c : cases) {
+    const TNationLabels got = LabelsDrawnWith(c.Nation);
+    EXPECT_EQ(std::vector<int>(got.Labels, got.Labels + got.Count), c.Labels) << "nation " << c.Nation;
+  }
+  // A country's first part is drawn before its second, so the second part's labels come after
+  // both shapes; the first part's extra labels come before the second shape.
+  EXPECT_TRUE(LabelRedrawnOver(44, 12));
+  EXPECT_FALSE(LabelRedrawnOver(44, 13));
+  EXPECT_TRUE(LabelRedrawnOver(12, 13));
+  EXPECT_TRUE(LabelRedrawnOver(32, 31));
+  EXPECT_FALSE(LabelRedrawnOver(6, 4));
+}
+
+TEST(MapTables, RoundColoursAreNoNationsColour) {
+  EXPECT_NE(RoundRightColour, RoundWrongColour);
+  for (int n = 0; n < NationCount; ++n) {
+    EXPECT_NE(NationColour[n], RoundRightColour) << "nation " << n;
+    EXPECT_NE(NationColour[n], RoundWrongColour) << "nation " << n;
+  }
 }
 
 TEST(MapTables, LabelRectangles) {
@@ -362,6 +392,46 @@ TEST_F(MapData, LabelsLieInsideTheirRectanglesInOneDarkColour) {
       for (int x = r.Left; x < r.Right; ++x) count += Names.At(x, y) != Names.Transparent;
     EXPECT_GE(count, 20) << "label " << k << " is (nearly) empty";
   }
+}
+
+TEST_F(MapData, PaletteKeepsTheRoundColours) {
+  const struct {
+    uint8_t Index;
+    Rgb Colour;
+  } kept[] = {{RoundRightColour, {0, 114, 178}}, {RoundWrongColour, {230, 159, 0}}};
+  for (const auto& k : kept) {
+    const Rgb& c = Palette[k.Index];
+    EXPECT_EQ(std::tuple(c.R, c.G, c.B), std::tuple(k.Colour.R, k.Colour.G, k.Colour.B)) << "entry " << int(k.Index);
+    // Nothing on the map is drawn in them, so showing a round's answers recolours nothing else.
+    for (const Picture* p : {&Map, &Nations, &Names})
+      EXPECT_EQ(std::count(p->Pixels.begin(), p->Pixels.end(), k.Index), 0) << "entry " << int(k.Index);
+  }
+}
+
+// A highlight paints a country's shape over the map; in Explore the map room then draws again
+// only the labels it draws with that country. Any other label's letter under the shape would be
+// nicked, and stay nicked after the highlight goes.
+TEST_F(MapData, ShapesLeaveOtherLabelsWhole) {
+  std::vector<uint64_t> letters(Map.Pixels.size(), 0);  // the labels with a letter pixel there
+  for (int k = 0; k < LabelCount; ++k) {
+    const Rect& r = LabelRect[k];
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) {
+        const int mx = x - r.Left + LabelPos[k].X, my = y - r.Top + LabelPos[k].Y;
+        if (Names.At(x, y) != Names.Transparent && Map.Inside(mx, my))
+          letters[static_cast<size_t>(my) * Map.Width + mx] |= uint64_t{1} << k;
+      }
+  }
+  int nicks = 0;
+  for (int n = 0; n < NationCount; ++n)
+    for (Point p : ShapeOnMap(n)) {
+      const uint64_t under = letters[static_cast<size_t>(p.Y) * Map.Width + p.X];
+      for (int k = 0; k < LabelCount; ++k)
+        if ((under >> k & 1) && !LabelRedrawnOver(k, n) && ++nicks <= 10)
+          ADD_FAILURE() << "nation " << n << " (" << CountryNames[NationListIndex[n]] << ") covers a letter of label "
+                        << k << " at " << p.X << ", " << p.Y;
+    }
+  EXPECT_EQ(nicks, 0);
 }
 
 TEST_F(MapData, LabelsSitOnOrBesideTheirCountry) {

@@ -1,8 +1,8 @@
 #include "tools/mapmaker/Labels.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "maproom/MapTables.h"
@@ -70,8 +70,11 @@ const std::vector<LayoutDef>& LayoutTable() {
   return table;
 }
 
+// How the lines of a label of several lines lie in its block.
+enum class LineAlign { Centre, Left, Right };
+
 // The ink of a layout with its block's top-left at (0, 0); width and height of the block.
-std::vector<InkPixel> LayoutInk(const LabelLayout& layout, int rectHeight, int& width, int& height) {
+std::vector<InkPixel> LayoutInk(const LabelLayout& layout, int rectHeight, LineAlign align, int& width, int& height) {
   std::vector<InkPixel> ink;
   width = height = 0;
   if (layout.Vertical) {
@@ -97,7 +100,8 @@ std::vector<InkPixel> LayoutInk(const LabelLayout& layout, int rectHeight, int& 
   int gap = n > 1 ? std::min(2, (rectHeight - kGlyphHeight * n) / (n - 1)) : 0;
   int y = 0;
   for (const std::string& line : layout.Lines) {
-    DrawText(line, (width - TextWidth(line)) / 2, y, ink);
+    const int room = width - TextWidth(line);
+    DrawText(line, align == LineAlign::Centre ? room / 2 : align == LineAlign::Left ? 0 : room, y, ink);
     y += kGlyphHeight + gap;
   }
   height = y - gap;
@@ -118,8 +122,8 @@ LabelLayout LayoutOfLabel(int label) {
   return LabelLayout{};
 }
 
-Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<LabelTarget>& targets,
-                     std::ostream& log) {
+Raster MakeNameSheet(const Raster& map, const Raster& owner, const Raster& shapes,
+                     const std::vector<LabelTarget>& targets, std::ostream& log) {
   int sheetW = 0, sheetH = 0;
   for (int k = 0; k < LabelCount; ++k) {
     sheetW = std::max(sheetW, LabelRect[k].Right);
@@ -131,7 +135,7 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
     if (layout.Lines.empty() || k == 32) continue;  // 32 shares its rectangle with 31
     Rect r = LabelRect[k];
     int bw = 0, bh = 0;
-    std::vector<InkPixel> ink = LayoutInk(layout, RectHeight(r), bw, bh);
+    std::vector<InkPixel> ink = LayoutInk(layout, RectHeight(r), LineAlign::Centre, bw, bh);
     if (bw > RectWidth(r) || bh > RectHeight(r)) {
       char line[160];
       std::snprintf(line, sizeof line, "label %d: text of %d x %d does not fit its rectangle of %d x %d\n", k, bw, bh,
@@ -139,9 +143,25 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
       throw MapError(line);
     }
     // Where the label's letters are drawn on the map: at its own position, and for Russia's
-    // label also at the second one.
-    std::vector<std::pair<Point, std::vector<int>>> uses = {{LabelPos[k], LabelNations(k)}};
-    if (k == 31) uses.push_back({LabelPos[32], {32}});
+    // label also at the second one (as label 32).
+    struct LabelUse {
+      Point Pos;
+      std::vector<int> Nations;
+      int Label;
+    };
+    std::vector<LabelUse> uses = {{LabelPos[k], LabelNations(k), k}};
+    if (k == 31) uses.push_back({LabelPos[32], {32}, 32});
+    // A highlight that the map room does not follow with this label would hide its letters.
+    auto hidden = [&](int dx, int dy) {
+      for (const LabelUse& use : uses)
+        for (const InkPixel& p : ink) {
+          const int mx = use.Pos.X + dx + p.X, my = use.Pos.Y + dy + p.Y;
+          if (!shapes.Inside(mx, my)) continue;
+          const uint8_t nation = shapes.At(mx, my);
+          if (nation < NationCount && !LabelRedrawnOver(use.Label, nation)) return true;
+        }
+      return false;
+    };
     const LabelTarget* target = nullptr;
     for (const LabelTarget& t : targets)
       if (t.Label == k) target = &t;
@@ -158,55 +178,63 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<L
     }
     // The label's country near its rectangle, to keep labels that cannot lie on it beside it.
     std::vector<Point> country;
-    for (const auto& use : uses) {
-      Rect near = RectAtPoint(r, use.first);
+    for (const LabelUse& use : uses) {
+      Rect near = RectAtPoint(r, use.Pos);
       for (int y = near.Top - 12; y < near.Bottom + 12; ++y)
         for (int x = near.Left - 12; x < near.Right + 12; ++x)
           if (owner.Inside(x, y) &&
-              std::find(use.second.begin(), use.second.end(), owner.At(x, y)) != use.second.end())
-            country.push_back(Point{x - use.first.X, y - use.first.Y});  // relative to the label's position
+              std::find(use.Nations.begin(), use.Nations.end(), owner.At(x, y)) != use.Nations.end())
+            country.push_back(Point{x - use.Pos.X, y - use.Pos.Y});  // relative to the label's position
     }
+    // The lines centred; where every place would leave a letter under a shape that hides it,
+    // aligned left, then right.
     bool placed = false;
     int bestScore = 0, bestDx = 0, bestDy = 0, bestCentre = 0;
-    for (int dy = 0; dy + bh <= RectHeight(r); ++dy)
-      for (int dx = 0; dx + bw <= RectWidth(r); ++dx) {
-        if (marker && dx <= markX + 2 && markX <= dx + bw && dy <= markY + 2 && markY <= dy + bh) continue;
-        int score = 0;
-        for (const auto& use : uses)
-          for (const InkPixel& p : ink) {
-            int mx = use.first.X + dx + p.X, my = use.first.Y + dy + p.Y;
-            if (!map.Inside(mx, my)) continue;
-            uint8_t who = owner.At(mx, my);
-            if (std::find(use.second.begin(), use.second.end(), who) != use.second.end()) score += 2;
-            uint8_t v = map.At(mx, my);
-            if (v == kCoastLine || v == kBorderLine) score -= 1;
+    for (LineAlign align : {LineAlign::Centre, LineAlign::Left, LineAlign::Right}) {
+      ink = LayoutInk(layout, RectHeight(r), align, bw, bh);
+      for (int dy = 0; dy + bh <= RectHeight(r); ++dy)
+        for (int dx = 0; dx + bw <= RectWidth(r); ++dx) {
+          if (marker && dx <= markX + 2 && markX <= dx + bw && dy <= markY + 2 && markY <= dy + bh) continue;
+          if (hidden(dx, dy)) continue;
+          int score = 0;
+          for (const LabelUse& use : uses)
+            for (const InkPixel& p : ink) {
+              int mx = use.Pos.X + dx + p.X, my = use.Pos.Y + dy + p.Y;
+              if (!map.Inside(mx, my)) continue;
+              uint8_t who = owner.At(mx, my);
+              if (std::find(use.Nations.begin(), use.Nations.end(), who) != use.Nations.end()) score += 2;
+              uint8_t v = map.At(mx, my);
+              if (v == kCoastLine || v == kBorderLine) score -= 1;
+            }
+          if (!country.empty()) {
+            int gap = 1 << 20;
+            for (const Point& c : country) {
+              int ex = std::max({dx - c.X, 0, c.X - (dx + bw - 1)});
+              int ey = std::max({dy - c.Y, 0, c.Y - (dy + bh - 1)});
+              gap = std::min(gap, std::max(ex, ey));
+            }
+            score -= 6 * gap;
           }
-        if (!country.empty()) {
-          int gap = 1 << 20;
-          for (const Point& c : country) {
-            int ex = std::max({dx - c.X, 0, c.X - (dx + bw - 1)});
-            int ey = std::max({dy - c.Y, 0, c.Y - (dy + bh - 1)});
-            gap = std::min(gap, std::max(ex, ey));
+          if (target) {
+            // As near the place as the rectangle allows: the distance from the text's box.
+            double left = LabelPos[k].X + dx, top = LabelPos[k].Y + dy;
+            double ex = std::max({left - target->X, 0.0, target->X - (left + bw)});
+            double ey = std::max({top - target->Y, 0.0, target->Y - (top + bh)});
+            score -= static_cast<int>(std::lround(4 * std::sqrt(ex * ex + ey * ey)));
           }
-          score -= 6 * gap;
+          int centre = -(std::abs(2 * dx + bw - RectWidth(r)) + std::abs(2 * dy + bh - RectHeight(r)));
+          if (!placed || score > bestScore || (score == bestScore && centre > bestCentre)) {
+            placed = true;
+            bestScore = score;
+            bestDx = dx;
+            bestDy = dy;
+            bestCentre = centre;
+          }
         }
-        if (target) {
-          // As near the place as the rectangle allows: the distance from the text's box.
-          double left = LabelPos[k].X + dx, top = LabelPos[k].Y + dy;
-          double ex = std::max({left - target->X, 0.0, target->X - (left + bw)});
-          double ey = std::max({top - target->Y, 0.0, target->Y - (top + bh)});
-          score -= static_cast<int>(std::lround(4 * std::sqrt(ex * ex + ey * ey)));
-        }
-        int centre = -(std::abs(2 * dx + bw - RectWidth(r)) + std::abs(2 * dy + bh - RectHeight(r)));
-        if (!placed || score > bestScore || (score == bestScore && centre > bestCentre)) {
-          placed = true;
-          bestScore = score;
-          bestDx = dx;
-          bestDy = dy;
-          bestCentre = centre;
-        }
-      }
-    if (!placed) throw MapError("label " + std::to_string(k) + ": no room beside its dot");
+      if (placed) break;
+    }
+    if (!placed)
+      throw MapError("label " + std::to_string(k) + ": no place keeps its letters clear of its dot and of highlights");
     for (const InkPixel& p : ink) sheet.At(r.Left + bestDx + p.X, r.Top + bestDy + p.Y) = kLabelInk;
     if (marker)
       for (int y = 0; y < 2; ++y)

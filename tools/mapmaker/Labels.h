@@ -24,8 +24,10 @@ struct LabelTarget {
 };
 
 // Draws the sheet. map is the finished map picture, owner the nation of every map pixel
-// (255 for sea and lines); labels listed in targets are placed as near their place as they fit.
-Raster MakeNameSheet(const Raster& map, const Raster& owner, const std::vector<LabelTarget>& targets,
-                     std::ostream& log);
+// (255 for sea and lines), shapes the nation whose shape on the "nations" sheet covers each map
+// pixel (255 for none); labels listed in targets are placed as near their place as they fit. No
+// letter lies under a shape whose highlight the map room does not follow with that label.
+Raster MakeNameSheet(const Raster& map, const Raster& owner, const Raster& shapes,
+                     const std::vector<LabelTarget>& targets, std::ostream& log);
 
 }  // namespace orv::mapmaker

@@ -323,8 +323,9 @@ Rgb Hsv(double h, double s, double v) {
 }
 
 // The palette: the usual system colours at 0..9 and 246..255 (the program's display keeps
-// those for itself), the map's colours, the nations' highlight colours at their table indexes,
-// one fill entry per country, and a grey ramp and colour cube in the rest.
+// those for itself), the map's colours, the two colours of a finished round, the nations'
+// highlight colours at their table indexes, one fill entry per country, and a grey ramp and
+// colour cube in the rest.
 void MakePalette(const std::vector<int>& fillClass, MapPictures& out) {
   std::array<Rgb, 256>& pal = out.Palette;
   const Rgb system[20] = {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
@@ -344,6 +345,11 @@ void MakePalette(const std::vector<int>& fillClass, MapPictures& out) {
   pal[kLabelInk] = Rgb{24, 24, 28};
   pal[kSheetBackground] = Rgb{255, 255, 255};
   for (size_t i = kSea; i <= kSheetBackground; ++i) taken[i] = true;
+  // Kept for showing a finished round on the map: a blue and an orange that colour-blind
+  // learners tell apart; no picture uses them.
+  pal[RoundRightColour] = Rgb{0, 114, 178};
+  pal[RoundWrongColour] = Rgb{230, 159, 0};
+  taken[RoundRightColour] = taken[RoundWrongColour] = true;
 
   // Highlight colours: one strong red-orange family, every country's entry its own shade.
   std::set<int> highlights(NationColour, NationColour + NationCount);
@@ -425,6 +431,22 @@ Raster MakeNationSheet(const Raster& owner, const Raster& lines, std::ostream& l
     log << line;
   }
   return sheet;
+}
+
+// The nation whose shape on the sheet covers each map pixel (kSeaOwner for none): what a
+// highlight paints.
+Raster ShapesOnMap(const Raster& nations) {
+  Raster shapes(MapPictureWidth, MapPictureHeight, kSeaOwner);
+  for (int n = 0; n < NationCount; ++n) {
+    const Rect& s = NationSpriteRect[n];
+    for (int y = s.Top; y < s.Bottom; ++y)
+      for (int x = s.Left; x < s.Right; ++x) {
+        const Point at{x - s.Left + NationMapPos[n].X, y - s.Top + NationMapPos[n].Y};
+        if (nations.At(x, y) == NationColour[n] && shapes.Inside(at.X, at.Y))
+          shapes.At(at.X, at.Y) = static_cast<uint8_t>(n);
+      }
+  }
+  return shapes;
 }
 
 // The small countries that labels 42..44 point at, by the centre of their outline.
@@ -523,7 +545,7 @@ MapPictures BuildMap(const TopoData& topo, const std::string& topoFile, std::ost
   out.Owner = owner;
   for (size_t i = 0; i < owner.Pixels.size(); ++i)
     if (lines.Pixels[i] != kNoLine) out.Owner.Pixels[i] = kSeaOwner;
-  out.Names = MakeNameSheet(out.Map, out.Owner, SmallCountryPlaces(pm, topoFile), log);
+  out.Names = MakeNameSheet(out.Map, out.Owner, ShapesOnMap(out.Nations), SmallCountryPlaces(pm, topoFile), log);
 
   if (!debugDir.empty()) WriteDebugPictures(debugDir, out);
   return out;
