@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "app/TickAccounting.h"
 #include "foundation/ResText.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv::test {
 namespace {
@@ -157,13 +158,8 @@ TEST_F(StartupTest, MissingRedirectFolderStopsWithTheInstallationMessage) {
   const std::string dev = Folder + "nowhere";
   SetSettingsValue(SettingsFile, "Software/Ixo/DevHome", QString::fromStdString(dev));
   TSettingsStore store(SettingsFile);
-  try {
-    LocateFolders(store, Folder);
-    FAIL() << "no failure";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to locate installation folder \"" + dev +
-                                         "/orvanto\". Please re-install and try again.");
-  }
+  EXPECT_EQ(FailureOf<std::runtime_error>([&] { LocateFolders(store, Folder); }),
+            "Unable to locate installation folder \"" + dev + "/orvanto\". Please re-install and try again.");
 }
 
 TEST_F(StartupTest, RequiredFilesAreTheScriptInEitherFormAndTheLibrary) {

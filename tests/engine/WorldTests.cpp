@@ -9,10 +9,12 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Text.h"
 #include "surface/KV8ImageData.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
 
+using test::FailureOf;
 using test::PicturePixel;
 using test::TWorldHarness;
 
@@ -504,17 +506,12 @@ TEST_F(WorldTest, OtherFailuresGetTheSuffixOfEachStepAndPassOn) {
     auto& room = *static_cast<TTrackRoom*>(H.Room(c.Room));
     room.FailAt = c.Place;
     room.Failure = c.Failure;
-    try {
-      W().GoRoom("cellar");
-      ADD_FAILURE() << "no failure at " << c.Place;
-    } catch (const IxoException&) {
-      ADD_FAILURE() << "an engine failure at " << c.Place;
-    } catch (const std::exception& e) {
-      EXPECT_STREQ(e.what(), c.Message);
-      if (c.Failure == TTrackRoom::TFailure::Conversion) {
-        EXPECT_NE(dynamic_cast<const ConvertException*>(&e), nullptr);
-      }
-    }
+    // No engine failure: those never carry a suffix.
+    const auto goToCellar = [&] { W().GoRoom("cellar"); };
+    if (c.Failure == TTrackRoom::TFailure::Conversion)
+      EXPECT_EQ(FailureOf<ConvertException>(goToCellar), c.Message);
+    else
+      EXPECT_EQ(FailureOf<std::runtime_error>(goToCellar), c.Message);
     room.FailAt.clear();
     EXPECT_FALSE(W().Busy()) << c.Place;
     EXPECT_TRUE(H.Dialogs.Boxes.empty());
@@ -525,12 +522,7 @@ TEST_F(WorldTest, OtherFailuresGetTheSuffixOfEachStepAndPassOn) {
   H.Services.OnProcessMessages = [&] {
     if (++calls == 2) throw std::runtime_error("message trouble");
   };
-  try {
-    W().GoRoom("hall");
-    ADD_FAILURE() << "no failure";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "message trouble (GoRoom.A5) (GoRoom.F)");
-  }
+  EXPECT_EQ(FailureOf<std::runtime_error>([&] { W().GoRoom("hall"); }), "message trouble (GoRoom.A5) (GoRoom.F)");
   EXPECT_FALSE(W().Busy());
   EXPECT_EQ(H.CurrentID(), "TOWER");
 }
@@ -557,12 +549,7 @@ TEST_F(WorldTest, MouseHandlerFailures) {
     H.Dialogs.Boxes.clear();
     Tower().FailAt = c.Place;
     Tower().Failure = c.Failure;
-    try {
-      c.Act(H.Box());
-      if (c.Message) ADD_FAILURE() << "no failure at " << c.Place;
-    } catch (const std::exception& e) {
-      EXPECT_STREQ(e.what(), c.Message ? c.Message : "(none)");
-    }
+    EXPECT_EQ(FailureOf([&] { c.Act(H.Box()); }), c.Message ? c.Message : "(no failure)") << c.Place;
     if (!c.Message) {
       EXPECT_EQ(H.Dialogs.Texts(), (std::vector<std::string>{std::string("engine trouble at ") + c.Place + kQuit}));
     }
@@ -597,12 +584,7 @@ TEST_F(WorldTest, ANestedTickReturnsAtOnceAndAFailedTickDoesNotCount) {
   // A failure of another kind passes on unchanged and the ticks go on afterwards.
   Tower().FailAt = "Event3";
   Tower().Failure = TTrackRoom::TFailure::RunTime;
-  try {
-    W().Tick(1);
-    ADD_FAILURE() << "no failure";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "run-time trouble at Event3");
-  }
+  EXPECT_EQ(FailureOf<std::runtime_error>([&] { W().Tick(1); }), "run-time trouble at Event3");
   Tower().FailAt.clear();
   W().Tick(5);
   EXPECT_EQ(W().TickCount, 7);
@@ -627,12 +609,8 @@ TEST_F(WorldTest, ActivationIsSentToTheCurrentRoomOnlyWhenItChanges) {
   EXPECT_EQ(Tower().Log, (std::vector<std::string>{"Script FOCUS T", "Script FOCUS F"}));
   EXPECT_FALSE(W().Active());
   W().GoRoom("hall");  // a plain room refuses FOCUS; the flag keeps its state
-  try {
-    W().SetActive(true);
-    FAIL() << "no failure";
-  } catch (const IxoException& e) {
-    EXPECT_STREQ(e.what(), "Caught an attempt to run an unknown script called \"FOCUS\" (sender = \"T\")");
-  }
+  EXPECT_EQ(FailureOf<IxoException>([&] { W().SetActive(true); }),
+            "Caught an attempt to run an unknown script called \"FOCUS\" (sender = \"T\")");
   EXPECT_FALSE(W().Active());
 }
 

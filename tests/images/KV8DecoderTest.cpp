@@ -8,9 +8,12 @@
 
 #include "foundation/Exceptions.h"
 #include "images/KV8Image.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
+
+using test::FailureOf;
 
 TEST(KV8Geometry, LineStrideRoundsUpToFour) {
   const struct { uint16_t Width, Stride; } cases[] = {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 8}, {10, 12}, {640, 640}, {65280, 65280}};
@@ -158,12 +161,7 @@ TEST_P(KV8Decode, Case) {
   seg.Escape2 = E2;
   seg.Flags = c.Flags;
   if (c.Error) {
-    try {
-      seg.Decode(c.Width, c.Rows);
-      FAIL() << "no failure";
-    } catch (const KV8Exception& e) {
-      EXPECT_STREQ(e.what(), c.Error);
-    }
+    EXPECT_EQ(FailureOf<KV8Exception>([&] { seg.Decode(c.Width, c.Rows); }), c.Error);
     EXPECT_FALSE(seg.HasBlock());
     EXPECT_EQ(seg.Size, 0);
     EXPECT_EQ(seg.Flags & kSegCompressed, 0);
@@ -222,18 +220,8 @@ TEST(KV8DecodeWhole, FillsPaddingForWidthsOneToThree) {
 TEST(KV8Segment, BlockStates) {
   TKV8ImageSegment seg(nullptr, 3);
   EXPECT_FALSE(seg.HasBlock());
-  try {
-    seg.Lock();
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Segment Lock: segment buffer not allocated");
-  }
-  try {
-    seg.Reallocate(4);
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Reallocate: segment buffer not allocated");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { seg.Lock(); }), "Segment Lock: segment buffer not allocated");
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { seg.Reallocate(4); }), "Reallocate: segment buffer not allocated");
   EXPECT_FALSE(seg.HasBlock());
 
   seg.Allocate(8);
