@@ -64,8 +64,9 @@ class QuizWindow : public ::testing::Test {
 
   void SendMouse(QEvent::Type type, Point at, Qt::MouseButton button = Qt::NoButton) {
     const QPointF local(at.X, at.Y);
-    QMouseEvent event(type, local, View->mapToGlobal(local), button,
-                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(), Qt::NoModifier);
+    const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    QMouseEvent event(type, local, View->mapToGlobal(local), button, down ? Qt::MouseButtons(button) : Qt::MouseButtons(),
+                      Qt::NoModifier);
     QApplication::sendEvent(View, &event);
   }
   Point Scroll() const { return Point{Room->ScrollX, Room->ScrollY}; }
@@ -86,6 +87,9 @@ class QuizWindow : public ::testing::Test {
   // The known point of a country's main part.
   static Point CountryPoint(int listIndex) { return kKnownPoints[TWorld::NationFromListIndex(listIndex)].At; }
   void ClickListItem(int row) {
+    // The pointer goes over to the list.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(View, &leave);
     QListWidgetItem* item = List->item(row);
     List->scrollToItem(item);
     QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, List->visualItemRect(item).center());
@@ -98,6 +102,8 @@ class QuizWindow : public ::testing::Test {
   }
 
   std::string Name(int row) const { return List->item(row)->text().toStdString(); }
+  // The selected row, or -1.
+  int Selected() const { return List->selectedItems().isEmpty() ? -1 : List->row(List->selectedItems().first()); }
   std::string Score() const { return Form->lblScore->text().toStdString(); }
   std::string Instructions() const { return Form->lblInstructions->text().toStdString(); }
   std::set<int> Marked() const {
@@ -296,6 +302,64 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
   HoverMap(CountryPoint(25));
   EXPECT_EQ(List->currentRow(), 25);
   EXPECT_EQ(Room->Highlighted, TWorld::NationFromListIndex(25));
+}
+
+// Qt delivers a double-click as press, release, double-click, release: one answer.
+TEST_F(QuizWindow, ADoubleClickOnTheMapAnswersOneFindQuestion) {
+  TQuizController& quiz = *Form->Quiz;
+  Form->rbFind->click();
+  const int asked = quiz.AskedIndex();
+  HoverMap(CountryPoint(asked));
+  const Point at = PointSub(CountryPoint(asked), Scroll());
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease})
+    SendMouse(type, at, Qt::LeftButton);
+  EXPECT_EQ(quiz.Turn, 1);
+  EXPECT_EQ(quiz.RightCount, 1);
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_EQ(Instructions(), Shown("Yes! You identified " + Name(asked) + " correctly.",
+                                  "2. Click " + Name(quiz.AskedIndex()) + " on the map."));
+}
+
+// The map scrolls after the pointer lands, so a jump tests the point before the scroll: the
+// ticks that follow must test it again. After a jump and a rest, in every mode where hovering
+// highlights, the highlighted country is the one under the pointer at the final scroll (and
+// while browsing, the one selected in the list).
+TEST_F(QuizWindow, AfterAJumpTheCountryUnderTheRestingPointerIsHighlighted) {
+  Form->tmrTick->stop();  // the test is the timer
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  TQuizController& quiz = *Form->Quiz;
+  struct TMode {
+    const char* Name;
+    QRadioButton* Button;
+    bool PlayOut;  // answer every question first: hovering highlights once the quiz is over
+  } modes[] = {{"Explore", Form->rbExplore, false}, {"Find", Form->rbFind, false}, {"Identify over", Form->rbIdentify, true}};
+  for (const TMode& mode : modes) {
+    mode.Button->click();
+    if (mode.PlayOut)
+      while (quiz.Turn < 39) ClickListItem(quiz.AskedIndex());
+    int countries = 0;
+    for (int y = 12; y < 300; y += 36)
+      for (int x = 10; x < 400; x += 43) {
+        const Point rest{x, y};
+        SendMouse(QEvent::MouseMove, Point{399 - x, 299 - y});  // from the opposite side
+        for (int tick = 0; tick < 3; ++tick) Form->tmrTickTimer();
+        SendMouse(QEvent::MouseMove, rest);
+        for (int tick = 0; tick < 3; ++tick) Form->tmrTickTimer();
+        int nation = -1;
+        const bool found = Room->NationAt(PointAdd(rest, Scroll()), nation);
+        countries += found;
+        ASSERT_EQ(Room->HasHighlight, found) << mode.Name << " at " << x << "," << y;
+        if (found) {
+          ASSERT_EQ(Room->Highlighted, nation) << mode.Name << " at " << x << "," << y;
+        }
+        if (quiz.IsBrowsing()) {
+          EXPECT_EQ(Selected(), found ? NationListIndex[nation] : -1) << mode.Name << " at " << x << "," << y;
+        }
+      }
+    EXPECT_GT(countries, 20) << mode.Name;  // the rests fall on countries as well as on the sea
+  }
 }
 
 // What the quiz hears is the list's selection, not its current row: the keyboard focus makes

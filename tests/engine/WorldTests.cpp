@@ -250,14 +250,59 @@ TEST_F(WorldTest, GoBoxesAndReturnBoxesChangeRoomsAndRequestACursorRefresh) {
   EXPECT_EQ(H.Stack(), (std::vector<std::string>{"HALL"}));
   EXPECT_EQ(H.Box().Cursor, 2);  // the back box under the mouse in the tower
   EXPECT_TRUE(W().Flags & wfCursorRefreshPending);
+  H.Box().Cursor = 0;
   W().Tick(1);
-  EXPECT_EQ(H.Services.MouseMoves, (std::vector<Point>{{25, 25}}));
+  // The refresh was a move under the still pointer, over the back box.
+  EXPECT_EQ(H.Box().PointerRefreshes, 1);
+  EXPECT_EQ(H.Box().Cursor, 2);
   EXPECT_FALSE(W().Flags & wfCursorRefreshPending);
+  W().Tick(1);
+  EXPECT_EQ(H.Box().PointerRefreshes, 1);
 
   H.Box().MouseDown(5, 5);  // "back"
   EXPECT_EQ(H.CurrentID(), "HALL");
   EXPECT_TRUE(H.Stack().empty());
   EXPECT_EQ(Tower().Log.back(), "Leave");
+}
+
+// A room that scrolls so that the map point under the pointer stays where the pointer is in
+// the view, the way the map room follows the pointer: what lies under a still pointer changes.
+class TFollowRoom : public TRoom {
+ public:
+  using TRoom::TRoom;
+  bool ControlEvent(TControlBox* box, uint8_t event) override {
+    Seen.push_back(Point{box->LocalX, box->LocalY});
+    if (event == ControlHover) SetScrollX(box->LocalX - ScrollX);
+    return false;
+  }
+  std::vector<Point> Seen;
+};
+
+TEST(WorldPointer, AHoverThatScrollsTheRoomIsTestedAgainAtTheNextTick) {
+  TWorldHarness h;
+  RegisterRoomClass("FOLLOW", [](std::string_view name) -> TRoom* { return new TFollowRoom(name); });
+  h.Build({"BEGIN land", "FOLLOWROOM land", "PIC hall", "CONTROLBOX %000000map 0 0 560 674"});
+  RegisterRoomClass("FOLLOW", nullptr);
+  h.W().Start();
+  auto& room = *static_cast<TFollowRoom*>(h.W().CurrentRoom);
+  room.HitBoxes.FindBox("%000000map")->TracksHover = true;
+
+  h.Box().MouseMove(100, 40);  // map point 100: the room scrolls by 100
+  EXPECT_EQ(room.ScrollX, 100);
+  EXPECT_TRUE(h.W().Flags & wfCursorRefreshPending);
+  h.W().Tick(1);  // the same view point is now map point 200; no scroll this time
+  EXPECT_EQ(room.Seen, (std::vector<Point>{{100, 40}, {200, 40}}));
+  EXPECT_EQ(room.ScrollX, 100);
+  EXPECT_FALSE(h.W().Flags & wfCursorRefreshPending);
+  h.W().Tick(1);
+  EXPECT_EQ(room.Seen.size(), 2u) << "no refresh without a scroll";
+  EXPECT_EQ(h.Box().PointerRefreshes, 1);
+
+  // A pointer that has left the view is not brought back by a refresh.
+  h.Box().MouseMove(150, 40);
+  h.Box().MouseLeave();
+  h.W().Tick(1);
+  EXPECT_EQ(room.Seen.size(), 3u);
 }
 
 TEST_F(WorldTest, GoingBackRetracesTheRoomsAndThenDoesNothing) {
@@ -345,15 +390,15 @@ TEST_F(WorldTest, ControlBoxHoldsTheMouseWhileTheRoomSaysSo) {
   EXPECT_EQ(Pad().Button, mbRight);
   EXPECT_EQ(Pad().Shift, ssShift);
   H.Box().MouseMove(250, 90);  // a drag reaches the box even outside it
-  W().Tick(4);
+  W().Tick(4);  // the press asked for a pointer refresh: one more drag where the pointer rests
   W().Tick(1);
   Tower().Answer = false;
   H.Box().MouseUp(140, 150);  // released
   EXPECT_EQ(W().CapturedBox, nullptr);
   H.Box().MouseMove(150, 150);  // the box does not track hover: no event
   W().Tick(1);
-  EXPECT_EQ(Tower().Log, (std::vector<std::string>{"Event0 30,20 t0", "Event1 150,-10 t0", "Event3 150,-10 t0",
-                                                   "Event3 150,-10 t4", "Event2 40,50 t4"}));
+  EXPECT_EQ(Tower().Log, (std::vector<std::string>{"Event0 30,20 t0", "Event1 150,-10 t0", "Event1 150,-10 t0",
+                                                   "Event3 150,-10 t0", "Event3 150,-10 t4", "Event2 40,50 t4"}));
   EXPECT_EQ(W().TickCount, 6);
 
   Pad().TracksHover = true;
@@ -369,8 +414,8 @@ TEST_F(WorldTest, ControlBoxHoldsTheMouseWhileTheRoomSaysSo) {
   EXPECT_EQ(H.Box().Cursor, 1);
   H.Box().MouseMove(5, 5);  // over the back box now
   EXPECT_EQ(H.Box().Cursor, 2);
-  EXPECT_EQ(Tower().Log.size(), 8u);
-  EXPECT_EQ(Tower().Log[5], "Event4 10,10 t4");  // the value of the last tick the box got
+  EXPECT_EQ(Tower().Log.size(), 9u);
+  EXPECT_EQ(Tower().Log[6], "Event4 10,10 t4");  // the value of the last tick the box got
 }
 
 TEST_F(WorldTest, PressOutsideEveryBoxReleasesTheMouseWithoutACursorRefresh) {
