@@ -74,9 +74,15 @@ TFormMain::TFormMain(TServices services, QWidget* parent)
       Services(std::move(services)) {
   if (!Services.TickClock) Services.TickClock = SystemTickCount;
   LayOut();
-  QuizView = std::make_unique<TFormQuizView>(this, lbxCountries, lblInstructions, lblScore);
+  QuizView = std::make_unique<TFormQuizView>(lbxCountries, lblInstructions, lblScore);
   QuizView->ListReleased = [this] {
     if (QuizView->ClickPending) DeliverListClick();
+  };
+  // A name picked reaches the quiz even when it was selected already (in Explore it is shown
+  // on the map again).
+  QuizView->ListPicked = [this] {
+    QuizView->ClickPending = true;
+    DeliverListClick();
   };
   Quiz = std::make_unique<TQuizController>(*QuizView);
   FormCreate();
@@ -164,7 +170,7 @@ void TFormMain::LayOut() {
   cmdHelp->setIcon(glyph);
   cmdHelp->setIconSize(QSize(19, 19));
   cmdHelp->setToolTip(QStringLiteral("Help & About"));
-  cmdHelp->setFocusPolicy(Qt::NoFocus);
+  cmdHelp->setFocusPolicy(Qt::StrongFocus);
   connect(cmdHelp, &QToolButton::clicked, this, [this] { cmdHelpClick(); });
 
   lblInstructions = MakeLabel(this, 12, 372, 414, 30);

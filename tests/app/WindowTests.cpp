@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -155,12 +156,16 @@ TEST_F(WindowTest, CountryNamesFileReplacesTheListOnlyWithThirtyNineLines) {
     int Lines;
     const char* Ending;
     bool FinalEnding;
+    const char* After;  // after the last line
     bool Replaced;
   } cases[] = {
-      {"39 lines", 39, "\n", true, true},
-      {"39 lines, CR LF, last line open", 39, "\r\n", false, true},
-      {"38 lines", 38, "\n", true, false},
-      {"40 lines", 40, "\n", true, false},
+      {"39 lines", 39, "\n", true, "", true},
+      {"39 lines, CR LF, last line open", 39, "\r\n", false, "", true},
+      {"39 lines and empty lines at the end", 39, "\n", true, "\n\n", true},
+      {"39 lines, CR LF, and an empty line at the end", 39, "\r\n", true, "\r\n", true},
+      {"38 lines", 38, "\n", true, "", false},
+      {"38 lines and an empty line at the end", 38, "\n", true, "\n", false},
+      {"40 lines", 40, "\n", true, "", false},
   };
   for (const TCase& c : cases) {
     Boxes.Boxes.clear();
@@ -170,6 +175,7 @@ TEST_F(WindowTest, CountryNamesFileReplacesTheListOnlyWithThirtyNineLines) {
       text += "Land " + std::to_string(i);
       if (i + 1 < c.Lines || c.FinalEnding) text += c.Ending;
     }
+    text += c.After;
     WriteText(folder + "countries.txt", text);
     Make(folder);
     EXPECT_FALSE(StartupFailed) << c.What;
@@ -189,6 +195,19 @@ TEST_F(WindowTest, CountryNamesFileReplacesTheListOnlyWithThirtyNineLines) {
     }
     Form.reset();
   }
+}
+
+// The help button takes the focus like the other controls, so the keyboard reaches it: Tab
+// from the mode buttons, then Space opens the Instructions box.
+TEST_F(WindowTest, HelpButtonIsReachedWithTheKeyboard) {
+  Make(MakeProgramFolder(Name));
+  ShowActive();
+  Form->rbExplore->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Form->rbExplore, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Form->cmdHelp);
+  QSignalSpy clicks(Form->cmdHelp, &QToolButton::clicked);
+  QTest::keyClick(Form->cmdHelp, Qt::Key_Space);
+  EXPECT_EQ(clicks.count(), 1);
 }
 
 TEST_F(WindowTest, CursorsAreOurHandsWithTheirHotSpots) {
