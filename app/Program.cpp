@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -35,6 +36,11 @@ class TQtAppBoxes final : public TAppBoxes {
  private:
   TQtDialogs Boxes{QString::fromLatin1(ApplicationTitle)};
 };
+
+// Says on standard error that the program runs without single-instance protection, and why.
+void WithoutSingleInstance(const QString& problem) {
+  std::fprintf(stderr, "orvanto: %s; running without single-instance protection\n", problem.toLocal8Bit().constData());
+}
 
 int ScreenDepth() {
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -95,12 +101,29 @@ TProgramResult RunProgram(const TProgramOptions& options) {
     } else {
       instance = std::make_unique<TQtInstanceLock>(options.InstanceName.isEmpty() ? InstanceNameForUser()
                                                                                  : options.InstanceName);
-      const TQtInstanceLock::TResult lock = instance->Acquire();
-      if (lock == TQtInstanceLock::TResult::Running) {
-        instance->Notify(QByteArray(InstanceMessage));
+      bool alreadyRunning = false;
+      QString problem;
+      switch (instance->Acquire()) {
+        case TQtInstanceLock::TResult::First:
+          break;
+        case TQtInstanceLock::TResult::Running:
+          alreadyRunning = instance->Notify(QByteArray(InstanceMessage));
+          if (!alreadyRunning)
+            problem = instance->LockFile() + QStringLiteral(": the copy that holds the lock does not answer");
+          break;
+        case TQtInstanceLock::TResult::Failed:
+          problem = instance->Problem();
+          break;
+      }
+      // A program that will not start is worse than two windows: without a lock it runs all the
+      // same, and says so.
+      if (!problem.isEmpty()) {
+        WithoutSingleInstance(problem);
+        instance.reset();
+        result.SingleInstance = false;
+      }
+      if (alreadyRunning) {
         result.End = TProgramEnd::AlreadyRunning;
-      } else if (lock == TQtInstanceLock::TResult::Failed) {
-        result.End = TProgramEnd::InstanceLockFailed;
       } else if (!CheckRequiredFiles(boxes)) {
         result.End = TProgramEnd::FileMissing;
       } else {
@@ -118,7 +141,7 @@ TProgramResult RunProgram(const TProgramOptions& options) {
         help = std::make_unique<TDlgHelp>(about.get(), form.get());
         form->AboutBox = about.get();
         form->HelpBox = help.get();
-        instance->OnNotice = [f = form.get()](const QByteArray& notice) { f->AppMessage(notice); };
+        if (instance) instance->OnNotice = [f = form.get()](const QByteArray& notice) { f->AppMessage(notice); };
         if (options.OnWindowsCreated) options.OnWindowsCreated(*form, *about, *help);
         if (StartupFailed) {
           result.End = TProgramEnd::WindowSetupFailed;
