@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <filesystem>
 #include <stdexcept>
 
 #include "AppTestSupport.h"
@@ -100,6 +101,37 @@ TEST_F(StartupTest, DamagedSettingsFileReadsAsDefaults) {
     LocateFolders(store, Folder);
     EXPECT_EQ(HomeFolder, Folder);
   }
+}
+
+// A file with a line that cannot be read: the values it holds are read, and writing the setting
+// at the end makes it a clean file that keeps them.
+TEST_F(StartupTest, DamagedSettingsFileGivesWhatItHoldsAndIsWrittenClean) {
+  const std::string dev = Folder + "dev";
+  std::filesystem::create_directories(dev + "/orvanto");
+  WriteText(SettingsFile.toStdString(), "[Software]\nIxo\\Orvanto\\SplashScreen=0\nIxo\\DevHome=" + dev +
+                                            "\n[unfinished\nbroken=1\n");
+  {
+    TSettingsStore store(SettingsFile);
+    LoadSettings(store);
+    EXPECT_FALSE(ShowAboutAtStart);
+    LocateFolders(store, Folder);
+    EXPECT_EQ(HomeFolder, dev + "/orvanto/");
+    ShowAboutAtStart = true;
+    SaveSettings(store);
+  }
+  QSettings written(SettingsFile, QSettings::IniFormat);
+  EXPECT_EQ(written.status(), QSettings::NoError);
+  EXPECT_EQ(written.value("Software/Ixo/Orvanto/SplashScreen").toString(), "1");
+  EXPECT_EQ(written.value("Software/Ixo/DevHome").toString().toStdString(), dev);
+  // Saved again the other way, from the clean file.
+  {
+    TSettingsStore store(SettingsFile);
+    LoadSettings(store);
+    EXPECT_TRUE(ShowAboutAtStart);
+    ShowAboutAtStart = false;
+    SaveSettings(store);
+  }
+  EXPECT_EQ(SettingsValue(SettingsFile, "Software/Ixo/Orvanto/SplashScreen").toString(), "0");
 }
 
 TEST_F(StartupTest, SettingIsWrittenAsOneOrZero) {
