@@ -19,8 +19,7 @@ TDlgHelp::TDlgHelp(TDlgAbout* about, QWidget* parent)
   setWindowTitle(QStringLiteral("Instructions"));
   setFixedSize(422, 363);
   setFont(ArialFont(12));
-  SetBackground(this, QApplication::palette().color(QPalette::Button));
-  SetTextColour(this, Qt::black);
+  UseWindowPalette(this);
 
   Bevel1 = new TBevel(this);
   Bevel1->setGeometry(8, 9, 405, 313);

@@ -95,8 +95,7 @@ void TFormMain::LayOut() {
   setWindowTitle(QStringLiteral("Tollivar Orvanto"));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(ArialFont(12));
-  SetBackground(this, QApplication::palette().color(QPalette::Button));
-  SetTextColour(this, Qt::black);
+  UseWindowPalette(this);
 
   rectShadow = new QWidget(this);
   rectShadow->setObjectName(QStringLiteral("rectShadow"));

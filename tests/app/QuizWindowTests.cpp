@@ -50,6 +50,8 @@ class QuizWindow : public ::testing::Test {
     services.TickClock = [] { return uint32_t{100000}; };
     Form = std::make_unique<TFormMain>(services);
     ASSERT_FALSE(StartupFailed) << (Boxes.Boxes.empty() ? "" : Boxes.Boxes.back().Text);
+    // The tests tick the world themselves where they need it, so that every run is the same.
+    Form->tmrTick->stop();
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     Room = dynamic_cast<TMapRoom*>(World ? World->CurrentRoom : nullptr);
@@ -338,7 +340,6 @@ TEST_F(QuizWindow, ADoubleClickOnTheMapAnswersOneFindQuestion) {
 // highlights, the highlighted country is the one under the pointer at the final scroll (and
 // while browsing, the one selected in the list).
 TEST_F(QuizWindow, AfterAJumpTheCountryUnderTheRestingPointerIsHighlighted) {
-  Form->tmrTick->stop();  // the test is the timer
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   TQuizController& quiz = *Form->Quiz;
@@ -582,7 +583,8 @@ TEST_F(QuizWindow, APressDraggedOverTheListAnswersOnceWhenReleased) {
     const int asked = quiz.AskedIndex();
     const int from = (asked + 1) % 30;
     const int to = turn == 1 ? from : turn == 2 ? asked : from + 2;
-    List->scrollToItem(List->item(from));
+    // Both names well inside the list, away from the edges where a drag scrolls it.
+    List->scrollToItem(List->item(from), QAbstractItemView::PositionAtCenter);
     const QPoint start = List->visualItemRect(List->item(from)).center();
     const QPoint end = List->visualItemRect(List->item(to)).center();
     QTest::mousePress(List->viewport(), Qt::LeftButton, Qt::NoModifier, start);

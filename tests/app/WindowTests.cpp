@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -208,6 +211,55 @@ TEST_F(WindowTest, HelpButtonIsReachedWithTheKeyboard) {
   QSignalSpy clicks(Form->cmdHelp, &QToolButton::clicked);
   QTest::keyClick(Form->cmdHelp, Qt::Key_Space);
   EXPECT_EQ(clicks.count(), 1);
+}
+
+// Under a dark desktop theme the windows keep the colours they were laid out with: a light
+// button face, black text and a white list, as the user sees them drawn.
+TEST_F(WindowTest, ADarkThemeLeavesTheWindowsInTheirOwnColours) {
+  struct TRestorePalette {
+    QPalette Saved = QApplication::palette();
+    ~TRestorePalette() { QApplication::setPalette(Saved); }
+  } restore;
+  QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(role, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(25, 25, 25));
+  QApplication::setPalette(dark);
+  Make(MakeProgramFolder(Name));
+  TDlgAbout about(Form.get());
+  TDlgHelp help(&about, Form.get());
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+
+  const QColor face(0xef, 0xef, 0xef);
+  const QColor black(0, 0, 0);
+  const QColor white(255, 255, 255);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Form.get(), Form->rbFind, Form->lblInstructions, Form->lbxCountries,
+                                                     &about, about.chkShowScreen, about.cmdOK, about.Label6, &help,
+                                                     help.Label4, help.cmdAbout}) {
+      const std::string name = w->metaObject()->className() + (" " + w->objectName().toStdString());
+      EXPECT_EQ(w->palette().color(group, QPalette::Window), face) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::Button), face) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::WindowText), black) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::ButtonText), black) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::Text), black) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::Base), white) << name;
+    }
+  }
+
+  // Drawn: the window's face, and a name of the list in dark ink on white.
+  const QImage window = Form->grab().toImage();
+  EXPECT_EQ(QColor(window.pixel(4, 404)), face);
+  const QRect row = Form->lbxCountries->visualItemRect(Form->lbxCountries->item(0));
+  const QImage list = Form->lbxCountries->viewport()->grab(row).toImage();
+  int ink = 0;
+  for (int y = 0; y < list.height(); ++y)
+    for (int x = 0; x < list.width(); ++x) ink += qGray(list.pixel(x, y)) < 100;
+  EXPECT_GT(ink, 20);
+  EXPECT_EQ(QColor(list.pixel(list.width() - 3, list.height() / 2)), white);
+  const QImage box = help.grab().toImage();
+  EXPECT_EQ(QColor(box.pixel(3, 3)), face);
 }
 
 TEST_F(WindowTest, CursorsAreOurHandsWithTheirHotSpots) {
