@@ -210,6 +210,8 @@ void TFormMain::FormCreate() {
       }
     }
     lblVersion->setText(ToQString(Format("V%s (%s)", ProgramVersion, ProgramDate)));
+    // As wide as its text, whatever the font makes of it.
+    lblVersion->resize(lblVersion->sizeHint().width(), lblVersion->height());
     ImageLibraryOwned = std::make_unique<TKV8Library>();
     ImageLibrary = ImageLibraryOwned.get();
     ImageLibrary->Open(HomeFolder + "orvanto.kv8");

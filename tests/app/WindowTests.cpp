@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -88,7 +90,7 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
       {Form->lbxCountries, {439, 0, 140, 408}}, {Form->rbExplore, {40, 332, 113, 17}},
       {Form->rbFind, {156, 332, 113, 17}},      {Form->rbIdentify, {272, 332, 113, 17}},
       {Form->lblScore, {12, 352, 381, 15}},     {Form->cmdHelp, {400, 343, 25, 25}},
-      {Form->lblInstructions, {12, 372, 414, 30}}, {Form->lblVersion, {27, 313, 92, 14}},
+      {Form->lblInstructions, {12, 372, 414, 30}},
   };
   for (const TPlace& p : places) EXPECT_EQ(p.Control->geometry(), p.Geometry) << p.Control->objectName().toStdString();
 
@@ -108,6 +110,8 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
   EXPECT_EQ(Form->rectShadow->palette().color(QPalette::Window), QColor(0, 0, 0));
   EXPECT_EQ(Form->lblVersion->palette().color(QPalette::WindowText), QColor(255, 255, 255));
   EXPECT_EQ(Form->lblVersion->text(), "V1.6.0 (1999-10-19)");
+  EXPECT_EQ(Form->lblVersion->pos(), QPoint(27, 313));
+  EXPECT_EQ(Form->lblVersion->height(), 14);
   EXPECT_TRUE(Form->lblVersion->isHidden());
   EXPECT_TRUE(Form->lblInstructions->wordWrap());
   EXPECT_EQ(Form->lblInstructions->text().toStdString(),
@@ -130,6 +134,32 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
     EXPECT_EQ(info.family(), f.Family) << f.Control->objectName().toStdString();
     EXPECT_EQ(info.pixelSize(), f.Pixels) << f.Control->objectName().toStdString();
     EXPECT_EQ(info.bold(), f.Bold) << f.Control->objectName().toStdString();
+  }
+
+  // Every text fits its label: the version, the Explore text, the widest score line and the
+  // longest questions, and the captions of the mode buttons.
+  const auto fitsOneLine = [](QLabel* label, const std::string& text) {
+    return label->fontMetrics().horizontalAdvance(QString::fromStdString(text)) <= label->width();
+  };
+  EXPECT_TRUE(fitsOneLine(Form->lblVersion, Form->lblVersion->text().toStdString()));
+  const QRect explore = Form->lblInstructions->fontMetrics().boundingRect(
+      QRect(0, 0, Form->lblInstructions->width(), 1000), Qt::TextWordWrap, Form->lblInstructions->text());
+  EXPECT_LE(explore.height(), Form->lblInstructions->height());
+  for (int turn = 0; turn <= 39; ++turn)
+    for (int right = 0; right <= turn; ++right)
+      ASSERT_TRUE(fitsOneLine(Form->lblScore, std::to_string(right) + " right out of " + std::to_string(turn) + " turn" +
+                                                  (turn == 1 ? "" : "s") + ", " + std::to_string(39 - turn) + " turn" +
+                                                  (39 - turn == 1 ? "" : "s") + " to go"))
+          << right << " of " << turn;
+  for (int i = 0; i < 39; ++i)
+    EXPECT_TRUE(fitsOneLine(Form->lblInstructions, "39. Click " + Form->CountryName(i) + " on the map."));
+  EXPECT_TRUE(fitsOneLine(Form->lblInstructions, "39. Identify the highlighted country by clicking its name in the list."));
+  for (QRadioButton* button : {Form->rbExplore, Form->rbFind, Form->rbIdentify}) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect caption = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), caption.width()) << button->text().toStdString();
   }
 
   // The world's view sits in the frame panel: the panel is the view plus its frame.
