@@ -1,8 +1,8 @@
 #include "app/QuizView.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -19,7 +19,7 @@ class TListPressWatcher final : public QObject {
   TListPressWatcher(TFormQuizView& view, QObject* parent) : QObject(parent), View(view) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == View.List->viewport()) {
-      if (MouseEvent(static_cast<QMouseEvent*>(event), event->type())) return true;
+      if (MouseEvent(*event)) return true;
     } else if (watched == View.List && event->type() == QEvent::KeyPress) {
       if (EnterKey(*static_cast<QKeyEvent*>(event))) return true;
     }
@@ -28,19 +28,20 @@ class TListPressWatcher final : public QObject {
 
  private:
   // True when the event is kept from the list.
-  bool MouseEvent(QMouseEvent* event, QEvent::Type type) {
-    switch (type) {
+  bool MouseEvent(QEvent& event) {
+    switch (event.type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if (event->button() != Qt::LeftButton) return true;
+        if (static_cast<QMouseEvent&>(event).button() != Qt::LeftButton) return true;
         View.PressedOnList = true;
         return false;
       case QEvent::MouseButtonRelease: {
-        if (event->button() != Qt::LeftButton) return true;
+        const auto& release = static_cast<QMouseEvent&>(event);
+        if (release.button() != Qt::LeftButton) return true;
         if (!View.PressedOnList) return false;
         View.PressedOnList = false;
         // The quiz hears of it once the list has finished with the release.
-        const bool onName = View.List->indexAt(event->position().toPoint()).isValid();
+        const bool onName = View.List->indexAt(release.position().toPoint()).isValid();
         const std::function<void()>& heard = onName ? View.ListPicked : View.ListReleased;
         if (heard) heard();
         return false;
@@ -58,7 +59,6 @@ class TListPressWatcher final : public QObject {
     return true;
   }
 
- private:
   TFormQuizView& View;
 };
 
