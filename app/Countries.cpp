@@ -22,6 +22,8 @@ std::vector<std::string> ReadCountryLines(const std::string& fileName) {
     if (line.back() == '\r') line.pop_back();
     lines.push_back(std::move(line));
   }
+  // Editors often end a file with empty lines; they name no country.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
 

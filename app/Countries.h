@@ -13,8 +13,8 @@ namespace orv {
 inline constexpr int kCountryCount = CountryCount;
 
 // The lines of a country names file: split at line feeds, a carriage return before the line
-// feed dropped, no line after a final line feed. Throws FileException naming the file when it
-// cannot be read.
+// feed dropped, no line after a final line feed, empty lines at the end dropped. Throws
+// FileException naming the file when it cannot be read.
 std::vector<std::string> ReadCountryLines(const std::string& fileName);
 
 // The message shown when a names file holds another number of lines than 39.

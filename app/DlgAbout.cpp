@@ -51,8 +51,7 @@ TDlgAbout::TDlgAbout(QWidget* parent)
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(427, 279);
   setFont(ArialFont(12));
-  SetBackground(this, QApplication::palette().color(QPalette::Button));
-  SetTextColour(this, Qt::black);
+  UseWindowPalette(this);
   setMouseTracking(true);
 
   Bevel1 = new TBevel(this);

@@ -19,8 +19,7 @@ TDlgHelp::TDlgHelp(TDlgAbout* about, QWidget* parent)
   setWindowTitle(QStringLiteral("Instructions"));
   setFixedSize(422, 363);
   setFont(ArialFont(12));
-  SetBackground(this, QApplication::palette().color(QPalette::Button));
-  SetTextColour(this, Qt::black);
+  UseWindowPalette(this);
 
   Bevel1 = new TBevel(this);
   Bevel1->setGeometry(8, 9, 405, 313);
@@ -38,17 +37,18 @@ TDlgHelp::TDlgHelp(TDlgAbout* about, QWidget* parent)
        "In \"Explore Europe\" mode, you can move around the scrolling map by pointing with your mouse. To find a "
        "country on the map, you can click its name in the country list on the right."},
       // Five lines high (the layout's 60 pixels hold four): the Liberation twin of the font
-      // wraps this text onto a fifth line; the label still ends above the next one.
+      // wraps this text onto a fifth line. The labels below move down to keep the gaps
+      // between the paragraphs, and the signature moves a little closer to the last one.
       {&Label3, 20, 117, 378, 70,
        "The \"Find Countries\" quiz gives you the names of countries and asks you to locate them on the map. All 39 "
        "countries are presented in random order. Any you identify incorrectly are highlighted in the country list "
        "so that you can review them after the quiz."},
-      {&Label4, 20, 189, 369, 45,
+      {&Label4, 20, 199, 369, 45,
        "The \"Identify Countries\" quiz highlights countries on the map and asks you to pick them on the country "
        "list. Again, any wrong guesses are highlighted for later review."},
-      {&Label5, 20, 245, 296, 15, "We hope you enjoy using this Tutor and find it useful."},
-      {&Label6, 20, 277, 72, 15, "Tam Orvel"},
-      {&Label7, 20, 293, 173, 17, "The Tollivar Web Center"},
+      {&Label5, 20, 255, 296, 15, "We hope you enjoy using this Tutor and find it useful."},
+      {&Label6, 20, 283, 72, 15, "Tam Orvel"},
+      {&Label7, 20, 299, 173, 17, "The Tollivar Web Center"},
   };
   for (const TText& t : texts) {
     auto* label = new QLabel(QString::fromUtf8(t.Text), this);

@@ -75,9 +75,15 @@ TFormMain::TFormMain(TServices services, QWidget* parent)
       Services(std::move(services)) {
   if (!Services.TickClock) Services.TickClock = SystemTickCount;
   LayOut();
-  QuizView = std::make_unique<TFormQuizView>(this, lbxCountries, lblInstructions, lblScore);
+  QuizView = std::make_unique<TFormQuizView>(lbxCountries, lblInstructions, lblScore);
   QuizView->ListReleased = [this] {
     if (QuizView->ClickPending) DeliverListClick();
+  };
+  // A name picked reaches the quiz even when it was selected already (in Explore it is shown
+  // on the map again).
+  QuizView->ListPicked = [this] {
+    QuizView->ClickPending = true;
+    DeliverListClick();
   };
   Quiz = std::make_unique<TQuizController>(*QuizView);
   FormCreate();
@@ -93,8 +99,7 @@ void TFormMain::LayOut() {
   setWindowTitle(QStringLiteral("Tollivar Orvanto"));
   setFixedSize(kClientWidth, kClientHeight);
   setFont(ArialFont(12));
-  SetBackground(this, QApplication::palette().color(QPalette::Button));
-  SetTextColour(this, Qt::black);
+  UseWindowPalette(this);
 
   rectShadow = new QWidget(this);
   rectShadow->setObjectName(QStringLiteral("rectShadow"));
@@ -171,7 +176,7 @@ void TFormMain::LayOut() {
   cmdHelp->setIcon(glyph);
   cmdHelp->setIconSize(QSize(19, 19));
   cmdHelp->setToolTip(QStringLiteral("Help & About"));
-  cmdHelp->setFocusPolicy(Qt::NoFocus);
+  cmdHelp->setFocusPolicy(Qt::StrongFocus);
   connect(cmdHelp, &QToolButton::clicked, this, [this] { cmdHelpClick(); });
 
   lblInstructions = MakeLabel(this, 12, 372, 414, 30);
@@ -212,6 +217,8 @@ void TFormMain::FormCreate() {
       }
     }
     lblVersion->setText(ToQString(Format("V%s (%s)", ProgramVersion, ProgramDate)));
+    // As wide as its text, whatever the font makes of it.
+    lblVersion->resize(lblVersion->sizeHint().width(), lblVersion->height());
     ImageLibraryOwned = std::make_unique<TKV8Library>();
     ImageLibrary = ImageLibraryOwned.get();
     ImageLibrary->Open(HomeFolder + "orvanto.kv8");

@@ -3,8 +3,8 @@
 // buttons, the score and instruction lines and the help button. Its creation builds the image
 // library and the world; a 55 ms timer then drives the world.
 //
-// The quiz (TQuizController) answers the mode buttons (rbModeClick), the list's selection
-// changes (lbxCountriesClick) and the map's reports; lbxCountriesDrawItem shows its wrong-answer
+// The quiz (TQuizController) answers the mode buttons (rbModeClick), the names picked in the
+// list (lbxCountriesClick) and the map's reports; lbxCountriesDrawItem shows its wrong-answer
 // marks in bold.
 #include <QByteArray>
 #include <QStyledItemDelegate>

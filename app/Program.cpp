@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -36,6 +37,11 @@ class TQtAppBoxes final : public TAppBoxes {
  private:
   TQtDialogs Boxes{QString::fromLatin1(ApplicationTitle)};
 };
+
+// Says on standard error that the program runs without single-instance protection, and why.
+void WithoutSingleInstance(const QString& problem) {
+  std::fprintf(stderr, "orvanto: %s; running without single-instance protection\n", problem.toLocal8Bit().constData());
+}
 
 int ScreenDepth() {
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -96,12 +102,30 @@ TProgramResult RunProgram(const TProgramOptions& options) {
     } else {
       instance = std::make_unique<TQtInstanceLock>(options.InstanceName.isEmpty() ? InstanceNameForUser()
                                                                                  : options.InstanceName);
-      const TQtInstanceLock::TResult lock = instance->Acquire();
-      if (lock == TQtInstanceLock::TResult::Running) {
-        instance->Notify(ComposeInstanceNotice(QByteArray(InstanceMessage), StartupActivationToken()));
+      bool alreadyRunning = false;
+      QString problem;
+      switch (instance->Acquire()) {
+        case TQtInstanceLock::TResult::First:
+          break;
+        case TQtInstanceLock::TResult::Running:
+          alreadyRunning =
+              instance->Notify(ComposeInstanceNotice(QByteArray(InstanceMessage), StartupActivationToken()));
+          if (!alreadyRunning)
+            problem = instance->LockFile() + QStringLiteral(": the copy that holds the lock does not answer");
+          break;
+        case TQtInstanceLock::TResult::Failed:
+          problem = instance->Problem();
+          break;
+      }
+      // A program that will not start is worse than two windows: without a lock it runs all the
+      // same, and says so.
+      if (!problem.isEmpty()) {
+        WithoutSingleInstance(problem);
+        instance.reset();
+        result.SingleInstance = false;
+      }
+      if (alreadyRunning) {
         result.End = TProgramEnd::AlreadyRunning;
-      } else if (lock == TQtInstanceLock::TResult::Failed) {
-        result.End = TProgramEnd::InstanceLockFailed;
       } else if (!CheckRequiredFiles(boxes)) {
         result.End = TProgramEnd::FileMissing;
       } else {
@@ -120,12 +144,13 @@ TProgramResult RunProgram(const TProgramOptions& options) {
         help = std::make_unique<TDlgHelp>(about.get(), form.get());
         form->AboutBox = about.get();
         form->HelpBox = help.get();
-        instance->OnNotice = [f = form.get()](const QByteArray& line) {
-          QByteArray notice;
-          QByteArray activationToken;
-          SplitInstanceNotice(line, notice, activationToken);
-          f->AppMessage(notice, activationToken);
-        };
+        if (instance)
+          instance->OnNotice = [f = form.get()](const QByteArray& line) {
+            QByteArray notice;
+            QByteArray activationToken;
+            SplitInstanceNotice(line, notice, activationToken);
+            f->AppMessage(notice, activationToken);
+          };
         if (options.OnWindowsCreated) options.OnWindowsCreated(*form, *about, *help);
         if (StartupFailed) {
           result.End = TProgramEnd::WindowSetupFailed;

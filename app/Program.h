@@ -17,7 +17,8 @@ struct TProgramOptions {
   std::string ProgramFolder;
   // The settings file; empty: DefaultSettingsFile().
   QString SettingsFile;
-  // The name of the single-instance lock and socket; empty: InstanceNameForUser().
+  // The name of the single-instance lock and socket; empty: InstanceNameForUser(). They go in
+  // InstanceFolder().
   QString InstanceName;
   // Bits per pixel of the display; 0: the primary screen's.
   int DisplayDepth = 0;
@@ -40,7 +41,6 @@ enum class TProgramEnd {
   InitialisationFailed,  // settings or folders failed; the message was shown
   DisplayRefused,
   AlreadyRunning,         // another copy runs and was told
-  InstanceLockFailed,
   FileMissing,
   WindowSetupFailed,      // the main window could not set itself up
   Finished,               // the event loop ran and ended
@@ -49,6 +49,9 @@ enum class TProgramEnd {
 struct TProgramResult {
   int ExitCode = 0;
   TProgramEnd End = TProgramEnd::Finished;
+  // False when no single-instance lock could be had: the program ran all the same, and said so
+  // on standard error.
+  bool SingleInstance = true;
 };
 
 // Needs a QApplication. Runs the whole program once.

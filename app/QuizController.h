@@ -35,7 +35,7 @@ class TQuizView {
   // The instruction line (a line break is "\r\n") and the score line.
   virtual void SetInstructions(const std::string& text) = 0;
   virtual void SetScore(const std::string& text) = 0;
-  // The pixel width of a text on the main window's canvas, and the instruction line's width.
+  // The pixel width of a text in the instruction line's font, and the instruction line's width.
   virtual int TextWidth(const std::string& text) const = 0;
   virtual int InstructionsWidth() const = 0;
 };

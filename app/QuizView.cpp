@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -11,36 +12,61 @@
 
 namespace orv {
 
-// Follows the mouse buttons held down on the list's items.
+// Follows the left mouse button held down on the list's names, keeps the other buttons from
+// the list, and picks the name the keyboard focus is on when Enter is pressed.
 class TListPressWatcher final : public QObject {
  public:
   TListPressWatcher(TFormQuizView& view, QObject* parent) : QObject(parent), View(view) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        View.PressedOnList = true;
-        break;
-      case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton && View.PressedOnList) {
-          View.PressedOnList = false;
-          if (View.ListReleased) View.ListReleased();
-        }
-        break;
-      default:
-        break;
+    if (watched == View.List->viewport()) {
+      if (MouseEvent(*event)) return true;
+    } else if (watched == View.List && event->type() == QEvent::KeyPress) {
+      if (EnterKey(*static_cast<QKeyEvent*>(event))) return true;
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  // True when the event is kept from the list.
+  bool MouseEvent(QEvent& event) {
+    switch (event.type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent&>(event).button() != Qt::LeftButton) return true;
+        View.PressedOnList = true;
+        return false;
+      case QEvent::MouseButtonRelease: {
+        const auto& release = static_cast<QMouseEvent&>(event);
+        if (release.button() != Qt::LeftButton) return true;
+        if (!View.PressedOnList) return false;
+        View.PressedOnList = false;
+        // The quiz hears of it once the list has finished with the release.
+        const bool onName = View.List->indexAt(release.position().toPoint()).isValid();
+        const std::function<void()>& heard = onName ? View.ListPicked : View.ListReleased;
+        if (heard) heard();
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+  bool EnterKey(const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    const int row = View.List->currentRow();
+    if (row < 0) return false;
+    View.List->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    if (View.ListPicked) View.ListPicked();
+    return true;
+  }
+
   TFormQuizView& View;
 };
 
-TFormQuizView::TFormQuizView(QWidget* form, QListWidget* list, QLabel* instructions, QLabel* score)
-    : Form(form), List(list), Instructions(instructions), Score(score) {
+TFormQuizView::TFormQuizView(QListWidget* list, QLabel* instructions, QLabel* score)
+    : List(list), Instructions(instructions), Score(score) {
   PressWatcher = new TListPressWatcher(*this, List);
   List->viewport()->installEventFilter(PressWatcher);
+  List->installEventFilter(PressWatcher);
 }
 
 TFormQuizView::~TFormQuizView() { delete PressWatcher.data(); }
@@ -65,7 +91,7 @@ void TFormQuizView::SetSelection(int index) {
     List->setCurrentRow(index);
     List->scrollToItem(List->item(index));
   } else {
-    List->setCurrentRow(-1);
+    // The current row stays where it is, as in a native list: the arrow keys go on from there.
     List->clearSelection();
   }
   --SelectingDepth;
@@ -91,7 +117,7 @@ void TFormQuizView::SetInstructions(const std::string& text) {
 void TFormQuizView::SetScore(const std::string& text) { Score->setText(ToQString(text)); }
 
 int TFormQuizView::TextWidth(const std::string& text) const {
-  return QFontMetrics(Form->font()).horizontalAdvance(ToQString(text));
+  return QFontMetrics(Instructions->font()).horizontalAdvance(ToQString(text));
 }
 
 int TFormQuizView::InstructionsWidth() const { return Instructions->width(); }

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's side of the quiz: the country list, the instruction and score lines and the
-// window's font as TQuizView sees them.
+// The main window's side of the quiz: the country list and the instruction and score lines as
+// TQuizView sees them.
 #include <QPointer>
 #include <functional>
 #include <string>
@@ -9,14 +9,13 @@
 
 class QLabel;
 class QListWidget;
-class QWidget;
 
 namespace orv {
 
 class TFormQuizView final : public TQuizView {
  public:
-  // form: the window whose font measures the feedback; the other controls are its children.
-  TFormQuizView(QWidget* form, QListWidget* list, QLabel* instructions, QLabel* score);
+  // The controls are the main window's.
+  TFormQuizView(QListWidget* list, QLabel* instructions, QLabel* score);
   ~TFormQuizView() override;
   TFormQuizView(const TFormQuizView&) = delete;
   TFormQuizView& operator=(const TFormQuizView&) = delete;
@@ -31,6 +30,7 @@ class TFormQuizView final : public TQuizView {
   // The label shows a "\r\n" line break as one line break.
   void SetInstructions(const std::string& text) override;
   void SetScore(const std::string& text) override;
+  // In the instruction line's own (bold) font: that is where the text wraps.
   int TextWidth(const std::string& text) const override;
   int InstructionsWidth() const override;
 
@@ -39,20 +39,25 @@ class TFormQuizView final : public TQuizView {
   bool Selecting() const { return SelectingDepth > 0; }
   // A selection change of the user waits to be handed to the quiz.
   bool ClickPending = false;
-  // True while a mouse button is held down on the list: the selection may still follow the
-  // pointer, and the press is handed to the quiz once, when the last button is released.
+  // True while the left mouse button is held down on the list: the selection may still follow
+  // the pointer, and the press is handed to the quiz once, when the button is released. The
+  // other buttons pick nothing, as in a native list.
   bool ListPressed() const { return PressedOnList; }
-  // Runs when the last mouse button held on the list is released.
+  // Runs when the left button held on the list is released away from every name.
   std::function<void()> ListReleased;
+  // Runs when the user picks a name: the left button released over it, or Enter on the name
+  // the keyboard focus is on (which then becomes the selection). A name already selected is
+  // picked as well.
+  std::function<void()> ListPicked;
 
  private:
-  QWidget* Form;
   QListWidget* List;
   QLabel* Instructions;
   QLabel* Score;
   int SelectingDepth = 0;
   bool PressedOnList = false;
-  // Watches the list's mouse buttons (a child of the list; gone with this view or the list).
+  // Watches the list's mouse buttons and Enter key (a child of the list; gone with this view
+  // or the list).
   QPointer<QObject> PressWatcher;
   friend class TListPressWatcher;
 };

@@ -24,7 +24,7 @@ TSettingsStore::TSettingsStore(QString fileName)
 TSettingsStore::~TSettingsStore() = default;
 
 bool TSettingsStore::OpenKey(const std::string& key, bool canCreate) {
-  if (Settings->status() == QSettings::FormatError) return false;
+  // A file with lines that cannot be read still gives the values it holds.
   if (canCreate) return true;
   Settings->beginGroup(ToQString(key));
   const bool exists = !Settings->childKeys().isEmpty() || !Settings->childGroups().isEmpty();
@@ -33,7 +33,6 @@ bool TSettingsStore::OpenKey(const std::string& key, bool canCreate) {
 }
 
 bool TSettingsStore::ReadString(const std::string& key, const std::string& name, std::string& value) {
-  if (Settings->status() == QSettings::FormatError) return false;
   const QVariant v = Settings->value(KeyPath(key, name));
   if (!v.isValid() || !v.canConvert<QString>()) return false;
   value = FromQString(v.toString());
@@ -41,7 +40,6 @@ bool TSettingsStore::ReadString(const std::string& key, const std::string& name,
 }
 
 bool TSettingsStore::ReadInteger(const std::string& key, const std::string& name, int32_t& value) {
-  if (Settings->status() == QSettings::FormatError) return false;
   const QVariant v = Settings->value(KeyPath(key, name));
   if (!v.isValid()) return false;
   bool ok = false;
@@ -53,13 +51,21 @@ bool TSettingsStore::ReadInteger(const std::string& key, const std::string& name
 
 bool TSettingsStore::WriteInteger(const std::string& key, const std::string& name, int32_t value) {
   Settings->setValue(KeyPath(key, name), static_cast<int>(value));
-  Settings->sync();
-  return Settings->status() == QSettings::NoError;
+  return Sync();
 }
 
 bool TSettingsStore::WriteString(const std::string& key, const std::string& name, const std::string& value) {
   Settings->setValue(KeyPath(key, name), ToQString(value));
+  return Sync();
+}
+
+bool TSettingsStore::Sync() {
   Settings->sync();
+  if (Settings->status() == QSettings::FormatError) {
+    // The file is written with every value read and without the lines that could not be read;
+    // read afresh, a clean file reports no error.
+    Settings = std::make_unique<QSettings>(File, QSettings::IniFormat);
+  }
   return Settings->status() == QSettings::NoError;
 }
 

@@ -2,7 +2,8 @@
 // The settings store that takes the place of the per-user registry: one INI file in the user's
 // configuration folder, keys named like registry keys ("Software/Ixo/Orvanto") with their
 // values beneath them. Reads and writes report failure instead of throwing; the callers
-// ignore failures the way they would ignore registry errors.
+// ignore failures the way they would ignore registry errors. A file with lines that cannot be
+// read gives the values it holds, and the first write makes it a clean file with those values.
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -42,6 +43,9 @@ class TSettingsStore {
   const QString& FileName() const { return File; }
 
  private:
+  // Writes the file; false when it cannot be written.
+  bool Sync();
+
   QString File;
   std::unique_ptr<QSettings> Settings;
 };

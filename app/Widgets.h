@@ -3,6 +3,7 @@
 // rectangle with a one-pixel outline) and a bevel (an etched frame).
 #include <QColor>
 #include <QFrame>
+#include <QPalette>
 #include <QWidget>
 
 namespace orv {
@@ -30,6 +31,13 @@ class TBevel final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
+
+// The colours the windows were laid out with, for every role in every state: a light button
+// face, black text, a white list.
+QPalette WindowPalette();
+// Gives a window WindowPalette whole, for it and its controls, and fills its background: no
+// desktop theme (a dark one above all) changes how the window looks.
+void UseWindowPalette(QWidget* window);
 
 // Fills the widget's background with the colour.
 void SetBackground(QWidget* widget, const QColor& colour);

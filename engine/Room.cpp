@@ -38,6 +38,10 @@ void TRoom::Display(TKV8ImageData* surface) {
   // The node locked here is the one unlocked below, whatever the drawing does to Background.
   TImageNode* node = GetBackground();
   TKV8ImageData* background = library->LockSurface(node);
+  if (!background) {
+    library->UnlockSurface(node);
+    throw IxoException(GetResText(kResInvalidImageData));
+  }
   try {
     if (ScrollX < 0 || int64_t{ScrollX} + ViewWidth > ExtentWidth) SetScrollX(ScrollX);
     if (ScrollY < 0 || int64_t{ScrollY} + ViewHeight > ExtentHeight) SetScrollY(ScrollY);

@@ -76,6 +76,7 @@ TRoom* CreateRoom(const std::string& keyword, std::string rest, TRoom* current) 
       const auto it = RoomClasses().find(prefix);
       if (it != RoomClasses().end()) factory = it->second;
     }
+    if (name.empty()) throw SMException("no room name");
     if (!factory || !World) throw SMException("no room class " + Quoted(prefix));
     std::unique_ptr<TRoom> room(factory(name));
     if (!room) throw SMException("no room made");

@@ -249,9 +249,10 @@ void TWorld::Tick(int32_t elapsed) {
   TTickGuard guard(TickRunning);
   try {
     if (Flags & wfCursorRefreshPending) {
-      TAppServices& services = AppServices();
-      services.SetMousePos(services.GetMousePos());
+      // A fresh move under the still pointer: hover, highlight and cursor follow what now lies
+      // there.
       Flags &= static_cast<uint16_t>(~wfCursorRefreshPending);
+      if (View) View->RefreshPointer();
     }
     if (CurrentRoom && CapturedBox) CapturedBox->Tick(TickCount);
     if (Work && Work->HasDamage()) UpdateView();
@@ -350,8 +351,13 @@ void TWorld::ViewMouseMove(uint8_t, int x, int y) {
       View->SetCursor(box->GetCursor(x, y));
       return;
     }
-    THitBox* box = CurrentRoom->HitBoxes.BoxAt(x, y);
+    TRoom* room = CurrentRoom;
+    const Point scroll{room->ScrollX, room->ScrollY};
+    THitBox* box = room->HitBoxes.BoxAt(x, y);
     if (box && box->TracksHover && box->MouseHover(x, y)) CapturedBox = box;
+    // A room that scrolled under the pointer has something else under it now: the next tick
+    // tests the point again.
+    if (room->ScrollX != scroll.X || room->ScrollY != scroll.Y) RequestCursorRefresh();
     AppServices().SetScreenCursor(TScreenCursor::Default);
     SetViewCursorFor(box, x, y);
   } catch (const IxoException& e) {

@@ -39,7 +39,7 @@ extern uint16_t ViewHeight;
 enum : uint16_t {
   wfQuitRequested = 1u << 0,         // the user chose to quit after an error
   wfBusy = 1u << 1,                  // a room change or load/save runs; view input is ignored
-  wfCursorRefreshPending = 1u << 2,  // the next tick re-posts the mouse position
+  wfCursorRefreshPending = 1u << 2,  // the next tick delivers a fresh pointer move
   wfActive = 1u << 9,                // the main window is active (as last reported)
 };
 

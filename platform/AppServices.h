@@ -4,8 +4,8 @@
 // the mouse pointer's screen position, and the modification time stamp of a file.
 //
 // The services in use are installed with SetAppServices. Without any, a headless default is
-// used: no messages to process, cursor changes and pointer moves are remembered but show
-// nothing, and FileAge reads the file system.
+// used: no messages to process, cursor changes show nothing, the pointer rests at (0, 0), and
+// FileAge reads the file system.
 #include <cstdint>
 #include <string>
 
@@ -28,9 +28,6 @@ class TAppServices {
   virtual void SetScreenCursor(TScreenCursor cursor) = 0;
   // The mouse pointer's position in screen co-ordinates.
   virtual Point GetMousePos() = 0;
-  // Moves the mouse pointer to a screen position. Setting the present position again makes the
-  // window under the pointer receive a fresh mouse move.
-  virtual void SetMousePos(Point position) = 0;
   // The file's modification time stamp (any monotonic unit; only compared with other values of
   // this function), or -1 when the file does not exist.
   virtual int64_t FileAge(const std::string& fileName) = 0;

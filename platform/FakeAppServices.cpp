@@ -16,11 +16,6 @@ void TFakeAppServices::SetScreenCursor(TScreenCursor cursor) {
   ScreenCursorHistory.push_back(cursor);
 }
 
-void TFakeAppServices::SetMousePos(Point position) {
-  MousePos = position;
-  MouseMoves.push_back(position);
-}
-
 int64_t TFakeAppServices::FileAge(const std::string& fileName) {
   const auto it = FileAges.find(fileName);
   if (it != FileAges.end()) return it->second;

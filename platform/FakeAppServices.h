@@ -1,6 +1,6 @@
 #pragma once
-// Application services for tests: counts message processing, records the screen cursor and the
-// pointer moves, lets the test place the pointer, and answers FileAge from a table of overrides
+// Application services for tests: counts message processing, records the screen cursor, lets
+// the test place the pointer, and answers FileAge from a table of overrides
 // before it asks the file system. A hook may run inside ProcessMessages, the way real message
 // processing runs timers and mouse events there.
 #include <functional>
@@ -23,7 +23,6 @@ class TFakeAppServices final : public TAppServices {
   void ProcessMessages() override;
   void SetScreenCursor(TScreenCursor cursor) override;
   Point GetMousePos() override { return MousePos; }
-  void SetMousePos(Point position) override;
   int64_t FileAge(const std::string& fileName) override;
 
   int ProcessMessagesCalls = 0;
@@ -31,7 +30,6 @@ class TFakeAppServices final : public TAppServices {
   TScreenCursor ScreenCursor = TScreenCursor::Default;
   std::vector<TScreenCursor> ScreenCursorHistory;
   Point MousePos;
-  std::vector<Point> MouseMoves;
   // FileAge answers from here first (-1 means "missing"); other files from the file system.
   std::map<std::string, int64_t> FileAges;
 };

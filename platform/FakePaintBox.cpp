@@ -28,15 +28,28 @@ TRecordingScreenTarget& TFakePaintBox::Recording() {
 
 TScreenTarget& TFakePaintBox::Screen() { return Recording(); }
 
+void TFakePaintBox::PlacePointer(int x, int y) {
+  Pointer = Point{x, y};
+  PointerOver = PtInRect(Rect{0, 0, RectWidth(Bounds), RectHeight(Bounds)}, Pointer);
+}
+
+void TFakePaintBox::RefreshPointer() {
+  ++PointerRefreshes;
+  if (PointerOver) MouseMove(Pointer.X, Pointer.Y);
+}
+
 void TFakePaintBox::MouseDown(int x, int y, uint8_t button, uint8_t shift) {
+  PlacePointer(x, y);
   if (Events) Events->ViewMouseDown(button, shift, x, y);
 }
 
 void TFakePaintBox::MouseMove(int x, int y, uint8_t shift) {
+  PlacePointer(x, y);
   if (Events) Events->ViewMouseMove(shift, x, y);
 }
 
 void TFakePaintBox::MouseUp(int x, int y, uint8_t button, uint8_t shift) {
+  PlacePointer(x, y);
   if (Events) Events->ViewMouseUp(button, shift, x, y);
 }
 

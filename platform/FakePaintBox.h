@@ -2,7 +2,8 @@
 // A paint box and panel for tests. The paint box shows transfers on a recording screen target
 // of its own size, records every cursor it is given and every frame drawn, lets the test place
 // it on the screen and choose the clip rectangle of a paint, and fires its four events into
-// whatever is connected.
+// whatever is connected. Like a real view it keeps the pointer's place from its mouse events,
+// and a pointer refresh repeats the last move there.
 #include <memory>
 #include <vector>
 
@@ -23,11 +24,15 @@ class TFakePaintBox final : public TPaintBox {
   Rect ClipRect() const override;
   TScreenTarget& Screen() override;
   void FrameRect(const Rect& rect) override { Frames.push_back(rect); }
+  void RefreshPointer() override;
 
   // The events, as the platform would send them; nothing happens while none are connected.
+  // Each puts the pointer at (x, y).
   void MouseDown(int x, int y, uint8_t button = mbLeft, uint8_t shift = 0);
   void MouseMove(int x, int y, uint8_t shift = 0);
   void MouseUp(int x, int y, uint8_t button = mbLeft, uint8_t shift = 0);
+  // The pointer leaves the paint box: refreshes deliver nothing until it comes back.
+  void MouseLeave() { PointerOver = false; }
   // A paint of the part clip (the whole paint box when omitted).
   void Paint();
   void Paint(const Rect& clip);
@@ -42,8 +47,15 @@ class TFakePaintBox final : public TPaintBox {
   Point Origin;
   std::vector<Rect> Frames;
   TPaintBoxEvents* Events = nullptr;
+  // Where the pointer was last seen (client co-ordinates), and whether that is over the paint
+  // box.
+  Point Pointer;
+  bool PointerOver = false;
+  int PointerRefreshes = 0;
 
  private:
+  void PlacePointer(int x, int y);
+
   std::unique_ptr<TRecordingScreenTarget> Target;
   bool Painting = false;
   Rect PaintClip;

@@ -1,8 +1,9 @@
 #pragma once
 // The view the world shows its rooms on: a paint box placed on a panel of the main window.
 // The world sizes it, sets the cursor shown over it, reads its screen position, receives its
-// four events (mouse down, move, up and paint), transfers 8-bit pictures onto it through its
-// screen target and draws the one-pixel black frame around it.
+// four events (mouse down, move, up and paint), asks it for a fresh pointer move, transfers
+// 8-bit pictures onto it through its screen target and draws the one-pixel black frame around
+// it.
 //
 // Co-ordinates are the paint box's client co-ordinates: (0, 0) is its top-left pixel.
 #include <cstdint>
@@ -62,6 +63,10 @@ class TPaintBox {
   virtual TScreenTarget& Screen() = 0;
   // Draws a one-pixel black frame just inside the rectangle.
   virtual void FrameRect(const Rect& rect) = 0;
+  // Delivers a mouse move at the pointer's present place when the pointer is over the paint
+  // box, so that whatever now lies under a still pointer is tested again (after a room change
+  // or a scroll). Nothing happens while the pointer is elsewhere.
+  virtual void RefreshPointer() = 0;
 };
 
 // The panel that holds the world's paint box.

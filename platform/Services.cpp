@@ -24,12 +24,8 @@ class THeadlessAppServices final : public TAppServices {
  public:
   void ProcessMessages() override {}
   void SetScreenCursor(TScreenCursor) override {}
-  Point GetMousePos() override { return MousePos; }
-  void SetMousePos(Point position) override { MousePos = position; }
+  Point GetMousePos() override { return Point{}; }
   int64_t FileAge(const std::string& fileName) override { return FileSystemAge(fileName); }
-
- private:
-  Point MousePos;
 };
 
 THeadlessDialogs HeadlessDialogs;

@@ -29,8 +29,6 @@ Point TQtAppServices::GetMousePos() {
   return Point{p.x(), p.y()};
 }
 
-void TQtAppServices::SetMousePos(Point position) { QCursor::setPos(position.X, position.Y); }
-
 int64_t TQtAppServices::FileAge(const std::string& fileName) { return FileSystemAge(fileName); }
 
 }  // namespace orv

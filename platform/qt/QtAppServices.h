@@ -1,7 +1,7 @@
 #pragma once
 // The application services on Qt: pending events are run with processEvents, the hourglass is
-// an override cursor over every window, the pointer is QCursor's, and file ages come from the
-// file system.
+// an override cursor over every window, the pointer's place is QCursor's, and file ages come
+// from the file system.
 #include "platform/AppServices.h"
 
 namespace orv {
@@ -18,7 +18,6 @@ class TQtAppServices final : public TAppServices {
   void ProcessMessages() override;
   void SetScreenCursor(TScreenCursor cursor) override;
   Point GetMousePos() override;
-  void SetMousePos(Point position) override;
   int64_t FileAge(const std::string& fileName) override;
 
   TScreenCursor ScreenCursor() const { return Cursor; }

@@ -1,8 +1,8 @@
 #pragma once
 // One running copy per user. The first copy holds a lock file and listens on a local socket of
 // the same name; a later copy finds the lock taken, connects to the socket, sends a one-line
-// notice and ends. The name carries the user's login name, so that two users of one machine
-// never block each other. Both the lock file and the socket live in the temporary folder.
+// notice and ends. Both live in the user's own runtime folder, which no other account can
+// enter, so that nobody else can stand in the way of the program or listen in on its notices.
 #include <QByteArray>
 #include <QLocalServer>
 #include <QLockFile>
@@ -17,15 +17,22 @@ namespace orv {
 // when there is no name).
 QString InstanceNameForUser(const QString& base = QStringLiteral("OVT32"));
 
+// The folder of the lock and the socket: the user's runtime folder (XDG_RUNTIME_DIR) when it
+// is private; else "runtime-<login>" in the temporary folder, made with mode 0700 when missing.
+// A folder is private when it is a folder (no symbolic link) that the user owns and that gives
+// no other account any access (mode 0700). Empty when neither is; problem then says why.
+QString InstanceFolder(QString* problem = nullptr);
+
 class TQtInstanceLock final : public QObject {
  public:
   enum class TResult {
     First,    // this copy holds the lock and listens for notices
     Running,  // another copy holds the lock
-    Failed,   // the lock could not be made (the temporary folder is not usable)
+    Failed,   // no lock can be made (Problem says why)
   };
 
-  explicit TQtInstanceLock(QString name);
+  // folder: where the lock and the socket go; empty: InstanceFolder().
+  explicit TQtInstanceLock(QString name, QString folder = QString());
   ~TQtInstanceLock() override;
   TQtInstanceLock(const TQtInstanceLock&) = delete;
   TQtInstanceLock& operator=(const TQtInstanceLock&) = delete;
@@ -39,12 +46,19 @@ class TQtInstanceLock final : public QObject {
   std::function<void(const QByteArray&)> OnNotice;
 
   const QString& Name() const { return Name_; }
+  // The lock file and the socket (empty when there is no folder for them).
+  QString LockFile() const;
+  QString SocketPath() const;
+  // After Failed: the file or folder and what is wrong with it.
+  const QString& Problem() const { return Problem_; }
   bool Listening() const { return Server && Server->isListening(); }
 
  private:
   void NewConnection();
 
   QString Name_;
+  QString Folder;
+  QString Problem_;
   std::unique_ptr<QLockFile> Lock;
   std::unique_ptr<QLocalServer> Server;
 };

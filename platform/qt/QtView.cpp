@@ -1,5 +1,6 @@
 #include "platform/qt/QtView.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -204,32 +205,58 @@ void TQtPaintBox::paintEvent(QPaintEvent* event) {
   p.drawImage(event->rect(), Image, event->rect());
 }
 
+void TQtPaintBox::PointerSeen(const QSinglePointEvent& event) {
+  Pointer = event.position().toPoint();
+  PointerButtons = event.buttons();
+  PointerModifiers = event.modifiers();
+  PointerOver = rect().contains(Pointer);
+}
+
+void TQtPaintBox::RefreshPointer() {
+  if (!Events || !PointerOver) return;
+  QMouseEvent move(QEvent::MouseMove, QPointF(Pointer), QPointF(mapToGlobal(Pointer)), Qt::NoButton, PointerButtons,
+                   PointerModifiers);
+  QCoreApplication::sendEvent(this, &move);
+}
+
+void TQtPaintBox::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  PointerSeen(*event);
+}
+
+void TQtPaintBox::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  PointerOver = false;
+}
+
 void TQtPaintBox::mousePressEvent(QMouseEvent* event) {
-  if (!Events) return;
+  PointerSeen(*event);
   const QPoint at = event->position().toPoint();
+  if (!Events) return;
   const uint8_t button = MouseButtonFrom(event->button());
   const uint8_t shift = ShiftStateFrom(event->modifiers(), event->buttons());
   Guarded([&] { Events->ViewMouseDown(button, shift, at.x(), at.y()); }, false);
 }
 
 void TQtPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!Events) return;
-  const QPoint at = event->position().toPoint();
-  const uint8_t button = MouseButtonFrom(event->button());
-  const uint8_t shift = static_cast<uint8_t>(ShiftStateFrom(event->modifiers(), event->buttons()) | ssDouble);
-  Guarded([&] { Events->ViewMouseDown(button, shift, at.x(), at.y()); }, false);
+  // The second click of a double-click comes as this event instead of a press. It is dropped:
+  // a double-click is one press of the view, as a press answers a question in Find. (QWidget's
+  // own handler would make it a second press.)
+  PointerSeen(*event);
 }
 
 void TQtPaintBox::mouseMoveEvent(QMouseEvent* event) {
-  if (!Events) return;
+  PointerSeen(*event);
   const QPoint at = event->position().toPoint();
+  if (!Events) return;
   const uint8_t shift = ShiftStateFrom(event->modifiers(), event->buttons());
   Guarded([&] { Events->ViewMouseMove(shift, at.x(), at.y()); }, false);
 }
 
 void TQtPaintBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (!Events) return;
+  PointerSeen(*event);
   const QPoint at = event->position().toPoint();
+  if (!Events) return;
   const uint8_t button = MouseButtonFrom(event->button());
   const uint8_t shift = ShiftStateFrom(event->modifiers(), event->buttons());
   Guarded([&] { Events->ViewMouseUp(button, shift, at.x(), at.y()); }, false);

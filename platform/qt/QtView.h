@@ -5,6 +5,7 @@
 // Qt to repaint just the rectangles that changed; a repaint shows the backing picture.
 #include <QFrame>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -29,6 +30,9 @@ class TQtPaintBox final : public QWidget, public TPaintBox, public TScreenTarget
   Rect ClipRect() const override;
   TScreenTarget& Screen() override { return *this; }
   void FrameRect(const Rect& rect) override;
+  // Sends the widget a mouse move as the pointer was last seen over it: setting the pointer
+  // where it already is moves nothing on Qt, and is not possible at all on Wayland.
+  void RefreshPointer() override;
 
   // TScreenTarget
   const TPalette* SelectPalette(const TPalette* palette) override;
@@ -49,6 +53,8 @@ class TQtPaintBox final : public QWidget, public TPaintBox, public TScreenTarget
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   template <class F>
@@ -58,6 +64,8 @@ class TQtPaintBox final : public QWidget, public TPaintBox, public TScreenTarget
   void Changed(const QRect& rect);
   // Gives the backing picture the widget's size, keeping what it shows.
   void FitBacking();
+  // Remembers where a mouse event saw the pointer, and the buttons and keys held.
+  void PointerSeen(const QSinglePointEvent& event);
 
   TPaintBoxEvents* Events = nullptr;
   int16_t CursorNumber = 0;
@@ -66,6 +74,11 @@ class TQtPaintBox final : public QWidget, public TPaintBox, public TScreenTarget
   std::array<QRgb, 256> Colours{};
   bool Painting = false;
   QRect PaintRect;
+  // The pointer as the last mouse event saw it, and whether it is over the widget.
+  QPoint Pointer;
+  Qt::MouseButtons PointerButtons;
+  Qt::KeyboardModifiers PointerModifiers;
+  bool PointerOver = false;
 };
 
 class TQtViewPanel final : public QFrame, public TViewPanel {

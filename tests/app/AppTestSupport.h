@@ -115,6 +115,35 @@ inline std::string MakeProgramFolder(const std::string& name, TProgramFiles file
   return folder;
 }
 
+// Sets an environment variable for its lifetime, then puts back what was there.
+class TScopedEnvironment {
+ public:
+  TScopedEnvironment(const char* name, const std::string& value)
+      : Name(name), Was(qEnvironmentVariableIsSet(name)), Old(qgetenv(name)) {
+    qputenv(name, QByteArray::fromStdString(value));
+  }
+  ~TScopedEnvironment() {
+    if (Was)
+      qputenv(Name, Old);
+    else
+      qunsetenv(Name);
+  }
+  TScopedEnvironment(const TScopedEnvironment&) = delete;
+  TScopedEnvironment& operator=(const TScopedEnvironment&) = delete;
+
+ private:
+  const char* Name;
+  bool Was;
+  QByteArray Old;
+};
+
+// A folder that only its owner may enter (mode 0700), as a runtime folder is; ends without '/'.
+inline std::string MakePrivateFolder(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  return folder;
+}
+
 // Values of the settings file, read afresh.
 inline QVariant SettingsValue(const QString& file, const QString& key) {
   QSettings settings(file, QSettings::IniFormat);

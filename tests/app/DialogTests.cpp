@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -208,12 +209,12 @@ TEST_F(DialogTest, InstructionsBoxHasTheHelpText) {
        "The \"Find Countries\" quiz gives you the names of countries and asks you to locate them on the map. All "
        "39 countries are presented in random order. Any you identify incorrectly are highlighted in the country "
        "list so that you can review them after the quiz."},
-      {help.Label4, {20, 189, 369, 45},
+      {help.Label4, {20, 199, 369, 45},
        "The \"Identify Countries\" quiz highlights countries on the map and asks you to pick them on the country "
        "list. Again, any wrong guesses are highlighted for later review."},
-      {help.Label5, {20, 245, 296, 15}, "We hope you enjoy using this Tutor and find it useful."},
-      {help.Label6, {20, 277, 72, 15}, nullptr},
-      {help.Label7, {20, 293, 173, 17}, "The Tollivar Web Center"},
+      {help.Label5, {20, 255, 296, 15}, "We hope you enjoy using this Tutor and find it useful."},
+      {help.Label6, {20, 283, 72, 15}, nullptr},
+      {help.Label7, {20, 299, 173, 17}, "The Tollivar Web Center"},
   };
   for (const TText& t : texts) {
     EXPECT_EQ(t.Label->geometry(), t.Geometry) << t.Label->text().toStdString();
@@ -234,7 +235,17 @@ TEST_F(DialogTest, InstructionsBoxHasTheHelpText) {
     EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
     EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Sans");
     EXPECT_TRUE(label->font().bold());
+    EXPECT_TRUE(help.Bevel1->geometry().adjusted(1, 1, -2, -2).contains(label->geometry())) << label->text().toStdString();
   }
+  // The paragraphs are kept apart by the usual gap, the lines they need included; the
+  // signature's two lines stay together.
+  QLabel* const paragraphs[] = {help.Label1, help.Label2, help.Label3, help.Label4, help.Label5, help.Label6};
+  for (size_t i = 0; i + 1 < std::size(paragraphs); ++i) {
+    const QRect needed = paragraphs[i]->fontMetrics().boundingRect(QRect(0, 0, paragraphs[i]->width(), 1000),
+                                                                   Qt::TextWordWrap | Qt::AlignLeft, paragraphs[i]->text());
+    EXPECT_GE(paragraphs[i + 1]->y() - (paragraphs[i]->y() + needed.height()), 10) << paragraphs[i]->text().toStdString();
+  }
+  EXPECT_EQ(help.Label7->y(), help.Label6->y() + help.Label6->height() + 1);
 }
 
 TEST_F(DialogTest, AboutOpensOverTheInstructionsAndClosingItReturnsThere) {

@@ -29,12 +29,14 @@ class TMainWindowDriver {
  public:
   // A fresh program folder named after the running test, with the committed map library and
   // room script; HomeFolder and DataFolder point at it. Ends in '/'.
-  static std::string MakeMapFolder(const std::string& prefix = "") {
+  // countries: the text of a names file written into it; empty: none.
+  static std::string MakeMapFolder(const std::string& prefix = "", const std::string& countries = "") {
     const std::string folder =
         MakeTestFolder(prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder + "dat");
     std::filesystem::copy_file(std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8", folder + "orvanto.kv8");
     std::filesystem::copy_file(std::string(ORVANTO_SOURCE_DIR) + "/data/dat/ovt_init.txt", folder + "dat/ovt_init.txt");
+    if (!countries.empty()) WriteText(folder + "countries.txt", countries);
     HomeFolder = folder;
     DataFolder = folder + "dat/";
     return folder;
@@ -55,8 +57,9 @@ class TMainWindowDriver {
 
   void SendMouse(QEvent::Type type, Point at, Qt::MouseButton button = Qt::NoButton) {
     const QPointF local(at.X, at.Y);
-    QMouseEvent event(type, local, View->mapToGlobal(local), button,
-                      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons(), Qt::NoModifier);
+    const bool down = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    QMouseEvent event(type, local, View->mapToGlobal(local), button, down ? Qt::MouseButtons(button) : Qt::MouseButtons(),
+                      Qt::NoModifier);
     QApplication::sendEvent(View, &event);
   }
   Point Scroll() const { return Point{Room->ScrollX, Room->ScrollY}; }
@@ -79,6 +82,9 @@ class TMainWindowDriver {
   // The known point of a country's main part.
   static Point CountryPoint(int listIndex) { return kKnownPoints[TWorld::NationFromListIndex(listIndex)].At; }
   void ClickListItem(int row) {
+    // The pointer goes over to the list.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(View, &leave);
     QListWidgetItem* item = List->item(row);
     List->scrollToItem(item);
     QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, List->visualItemRect(item).center());
@@ -87,6 +93,8 @@ class TMainWindowDriver {
   }
 
   std::string Name(int row) const { return List->item(row)->text().toStdString(); }
+  // The selected row, or -1.
+  int Selected() const { return List->selectedItems().isEmpty() ? -1 : List->row(List->selectedItems().first()); }
   std::string Score() const { return Form->lblScore->text().toStdString(); }
   std::string Instructions() const { return Form->lblInstructions->text().toStdString(); }
   std::set<int> Marked() const {
@@ -97,7 +105,7 @@ class TMainWindowDriver {
   }
   // What the instruction line shows for feedback followed by the next question.
   std::string Shown(const std::string& feedback, const std::string& question) const {
-    const bool wide = QFontMetrics(Form->font()).horizontalAdvance(QString::fromStdString(feedback)) >
+    const bool wide = QFontMetrics(Form->lblInstructions->font()).horizontalAdvance(QString::fromStdString(feedback)) >
                       Form->lblInstructions->width();
     return feedback + (wide ? " " : "\n") + question;
   }

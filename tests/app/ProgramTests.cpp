@@ -6,8 +6,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTest>
+#include <filesystem>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "AppTestSupport.h"
 #include "app/DlgAbout.h"
@@ -24,6 +28,12 @@ namespace orv::test {
 namespace {
 
 using TKind = TFakeAppBoxes::TKind;
+
+// The login name of the user running the tests.
+std::string LoginName() {
+  const passwd* user = ::getpwuid(::getuid());
+  return user && user->pw_name ? user->pw_name : "";
+}
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -227,8 +237,14 @@ TEST_F(ProgramTest, SixteenColourDisplayGoesOnWhenTheUserSaysYes) {
 TEST_F(ProgramTest, SecondCopyTellsTheFirstAndEndsWithoutAWindow) {
   Options.ProgramFolder = MakeProgramFolder(Name);
   SetSettingsValue(SettingsFile, "Software/Ixo/Orvanto/SplashScreen", 0);
-  // The copy started here uses the same name the program makes for this user.
+  // The copy started here uses the same name the program makes for this user, in a runtime
+  // folder both copies share; it has configuration and temporary folders of its own.
   Options.InstanceName = InstanceNameForUser();
+  const std::string own = MakeTestFolder(Name + "-second");
+  const std::string runtime = MakePrivateFolder(own + "runtime");
+  TScopedEnvironment runtimeHere("XDG_RUNTIME_DIR", runtime);
+  std::filesystem::create_directories(own + "config");
+  std::filesystem::create_directories(own + "tmp");
   QProcess second;
   QWidget other;
   int secondExit = -1;
@@ -246,6 +262,9 @@ TEST_F(ProgramTest, SecondCopyTellsTheFirstAndEndsWithoutAWindow) {
       [&] {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(own + "config"));
+        env.insert("TMPDIR", QString::fromStdString(own + "tmp"));
         second.setProcessEnvironment(env);
         second.start(QString::fromLatin1(ORVANTO_PROGRAM), {});
         return true;
@@ -264,9 +283,90 @@ TEST_F(ProgramTest, SecondCopyTellsTheFirstAndEndsWithoutAWindow) {
       },
   });
   EXPECT_EQ(result.End, TProgramEnd::Finished);
+  EXPECT_TRUE(result.SingleInstance);
   EXPECT_TRUE(secondNormal);
   EXPECT_EQ(secondExit, 0);
   EXPECT_EQ(second.readAllStandardError().count("Sorry"), 0);
+  // The second copy kept its setting in its own configuration folder.
+  EXPECT_EQ(SettingsValue(QString::fromStdString(own + "config/Ixo/Orvanto.ini"), "Software/Ixo/Orvanto/SplashScreen").toString(),
+            "1");
+}
+
+// Runs the program with a lock file in the way of the lock, or with no place for one: it opens
+// its window all the same.
+class ProgramLockTest : public ProgramTest {
+ protected:
+  TProgramResult RunAndClose() {
+    Options.ProgramFolder = MakeProgramFolder(Name);
+    SetSettingsValue(SettingsFile, "Software/Ixo/Orvanto/SplashScreen", 0);
+    ::testing::internal::CaptureStderr();
+    const TProgramResult result = Run({
+        [&] { return Form->isVisible(); },
+        [&] {
+          Form->close();
+          return true;
+        },
+    });
+    Stderr = ::testing::internal::GetCapturedStderr();
+    return result;
+  }
+  std::string Stderr;
+};
+
+// The shared temporary folder is where the lock used to be: another account's unreadable file
+// of the lock's name there stops nothing.
+TEST_F(ProgramLockTest, AnotherAccountsLockFileInTheTemporaryFolderDoesNotStopTheProgram) {
+  Options.InstanceName = InstanceNameForUser();
+  const std::string own = MakeTestFolder(Name + "-runtime");
+  TScopedEnvironment runtime("XDG_RUNTIME_DIR", MakePrivateFolder(own + "runtime"));
+  const std::string shared = own + "tmp";
+  std::filesystem::create_directories(shared);
+  std::filesystem::permissions(shared, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+  TScopedEnvironment temp("TMPDIR", shared);
+  const std::string foreign = shared + "/" + InstanceNameForUser().toStdString() + ".lock";
+  WriteText(foreign, std::string("\x93\x01 not a lock \xff", 16));
+  std::filesystem::permissions(foreign, std::filesystem::perms::none);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(foreign.c_str(), 65534, 65534), 0);  // nobody's
+  }
+
+  const TProgramResult result = RunAndClose();
+  EXPECT_EQ(result.End, TProgramEnd::Finished);
+  EXPECT_TRUE(result.SingleInstance);
+  EXPECT_EQ(Stderr, "");
+}
+
+// A copy that holds the lock but does not answer the notice: the program runs, and says why it
+// runs without single-instance protection.
+TEST_F(ProgramLockTest, ALockWhoseHolderDoesNotAnswerDoesNotStopTheProgram) {
+  const std::string runtime = MakePrivateFolder(MakeTestFolder(Name + "-runtime") + "runtime");
+  TScopedEnvironment env("XDG_RUNTIME_DIR", runtime);
+  const std::string lockFile = runtime + "/" + Options.InstanceName.toStdString() + ".lock";
+  QLockFile holder(QString::fromStdString(lockFile));
+  ASSERT_TRUE(holder.tryLock(0));
+
+  const TProgramResult result = RunAndClose();
+  EXPECT_EQ(result.End, TProgramEnd::Finished);
+  EXPECT_FALSE(result.SingleInstance);
+  EXPECT_EQ(Stderr, "orvanto: " + lockFile +
+                        ": the copy that holds the lock does not answer; running without single-instance protection\n");
+}
+
+// No private folder for the lock at all: the program runs, and says so.
+TEST_F(ProgramLockTest, WithoutAPlaceForTheLockTheProgramRunsAndSaysSo) {
+  const std::string own = MakeTestFolder(Name + "-runtime");
+  const std::string open = own + "open";
+  std::filesystem::create_directories(open);
+  std::filesystem::permissions(open, std::filesystem::perms::all);
+  TScopedEnvironment runtime("XDG_RUNTIME_DIR", open);
+  TScopedEnvironment temp("TMPDIR", own);
+  const std::string fallback = own + "runtime-" + LoginName();
+  WriteText(fallback, "a file where the folder would go");
+
+  const TProgramResult result = RunAndClose();
+  EXPECT_EQ(result.End, TProgramEnd::Finished);
+  EXPECT_FALSE(result.SingleInstance);
+  EXPECT_EQ(Stderr, "orvanto: " + fallback + ": not a folder; running without single-instance protection\n");
 }
 
 TEST_F(ProgramTest, NoticeIsIgnoredWhileAModalDialogIsOpen) {
@@ -296,6 +396,66 @@ TEST_F(ProgramTest, NoticeIsIgnoredWhileAModalDialogIsOpen) {
       },
   });
   EXPECT_EQ(result.End, TProgramEnd::Finished);
+}
+
+// The lock and the socket live in the user's runtime folder when it is private; otherwise in a
+// private folder of the user's own in the temporary folder; never where another account could
+// reach them.
+TEST(InstanceLockTest, LockAndSocketLiveInAFolderOfTheUsersOwn) {
+  const std::string base = MakeTestFolder("InstanceFolder");
+  const std::string runtime = MakePrivateFolder(base + "runtime");
+  const std::string temp = base + "tmp";
+  std::filesystem::create_directories(temp);
+  TScopedEnvironment tempHere("TMPDIR", temp);
+  const std::string fallback = temp + "/runtime-" + LoginName();
+  {
+    TScopedEnvironment runtimeHere("XDG_RUNTIME_DIR", runtime);
+    EXPECT_EQ(InstanceFolder().toStdString(), runtime);
+    TQtInstanceLock lock(QStringLiteral("OVT32-folder"));
+    ASSERT_EQ(lock.Acquire(), TQtInstanceLock::TResult::First);
+    EXPECT_EQ(lock.LockFile().toStdString(), runtime + "/OVT32-folder.lock");
+    EXPECT_EQ(lock.SocketPath().toStdString(), runtime + "/OVT32-folder");
+    EXPECT_TRUE(std::filesystem::exists(runtime + "/OVT32-folder.lock"));
+    EXPECT_TRUE(lock.Listening());
+    EXPECT_TRUE(std::filesystem::is_socket(runtime + "/OVT32-folder"));
+  }
+  EXPECT_FALSE(std::filesystem::exists(fallback));
+
+  // Runtime folders that will not do.
+  const std::string open = base + "open";
+  const std::string group = base + "group";
+  const std::string readable = base + "readable";
+  for (const std::string& folder : {open, group, readable}) std::filesystem::create_directories(folder);
+  std::filesystem::permissions(open, std::filesystem::perms::all);
+  std::filesystem::permissions(group, std::filesystem::perms::owner_all | std::filesystem::perms::group_all);
+  std::filesystem::permissions(readable, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                             std::filesystem::perms::others_exec);
+  std::filesystem::create_directory_symlink(runtime, base + "link");
+  WriteText(base + "file", "x");
+  for (const std::string& unfit : {open, group, readable, base + "link", base + "file", base + "missing", std::string()}) {
+    TScopedEnvironment runtimeHere("XDG_RUNTIME_DIR", unfit);
+    EXPECT_EQ(InstanceFolder().toStdString(), fallback) << unfit;
+    EXPECT_EQ(std::filesystem::status(fallback).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all)
+        << unfit;
+  }
+
+  // The folder in the temporary folder will not do either: there is no place for the lock.
+  TScopedEnvironment runtimeHere("XDG_RUNTIME_DIR", open);
+  std::filesystem::permissions(fallback, std::filesystem::perms::all);
+  QString problem;
+  EXPECT_EQ(InstanceFolder(&problem), QString());
+  EXPECT_EQ(problem.toStdString(), fallback + ": other accounts have access to the folder (mode 777, not 700)");
+  TQtInstanceLock none(QStringLiteral("OVT32-nowhere"));
+  EXPECT_EQ(none.Acquire(), TQtInstanceLock::TResult::Failed);
+  EXPECT_EQ(none.Problem(), problem);
+  EXPECT_FALSE(none.Notify("Check for Orvanto instance", 100));
+  if (::geteuid() == 0) {
+    std::filesystem::permissions(fallback, std::filesystem::perms::owner_all);
+    ASSERT_EQ(::chown(fallback.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(InstanceFolder(&problem), QString());
+    EXPECT_EQ(problem.toStdString(), fallback + ": the folder belongs to another account");
+  }
 }
 
 TEST(InstanceLockTest, SecondLockFindsTheFirstAndItsNoticeArrives) {
@@ -333,10 +493,9 @@ TEST(InstanceLockTest, LockIsFreeAgainWhenTheFirstCopyEnds) {
 }
 
 TEST(InstanceLockTest, NameCarriesTheUser) {
-  const QString name = InstanceNameForUser();
-  EXPECT_TRUE(name.startsWith("OVT32-"));
-  EXPECT_GT(name.size(), 6);
-  for (QChar c : name) EXPECT_TRUE(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.') << name.toStdString();
+  ASSERT_FALSE(LoginName().empty());
+  EXPECT_EQ(InstanceNameForUser().toStdString(), "OVT32-" + LoginName());
+  EXPECT_EQ(InstanceNameForUser(QStringLiteral("X")).toStdString(), "X-" + LoginName());
 }
 
 }  // namespace

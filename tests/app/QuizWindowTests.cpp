@@ -19,6 +19,7 @@
 #include "../maproom/MapRoomKnownPoints.h"
 #include "AppTestSupport.h"
 #include "MainWindowDriver.h"
+#include "app/Fonts.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "app/QuizController.h"
@@ -37,12 +38,14 @@ class QuizWindow : public ::testing::Test, protected TMainWindowDriver {
  protected:
   void SetUp() override {
     ResetGlobals();
-    MakeMapFolder();
+    MakeMapFolder("", CountriesFile);
     TFormMain::TServices services;
     services.Boxes = &Boxes;
     services.CapsLock = [] { return false; };
     services.TickClock = [] { return uint32_t{100000}; };
     OpenWindow(services);
+    // The tests tick the world themselves where they need it, so that every run is the same.
+    Form->tmrTick->stop();
   }
   void TearDown() override {
     Form.reset();
@@ -53,6 +56,11 @@ class QuizWindow : public ::testing::Test, protected TMainWindowDriver {
   void PressKey(Qt::Key key) {
     QTest::keyClick(List, key);
     QCoreApplication::processEvents();
+  }
+  // The feedback of an Identify answer.
+  std::string IdentifyFeedback(int asked, int picked) const {
+    return picked == asked ? "Yes! The country was " + Name(asked) + "."
+                           : "Sorry - the country was " + Name(asked) + ", not " + Name(picked) + ".";
   }
 
   // The dark pixels the owner draw leaves for an item.
@@ -84,6 +92,8 @@ class QuizWindow : public ::testing::Test, protected TMainWindowDriver {
     }
   }
 
+  // The names file written before the window opens; empty: none.
+  std::string CountriesFile;
   TFakeAppBoxes Boxes;
   TFakeDialogs EngineDialogs;
   TFakeAppServices EngineServices;
@@ -101,8 +111,7 @@ TEST_F(QuizWindow, ExploringTheMapSelectsTheCountryUnderThePointerInTheList) {
     EXPECT_EQ(Room->Highlighted, known.Nation);
   }
   HoverMap(kSea);
-  EXPECT_EQ(List->currentRow(), -1);
-  EXPECT_TRUE(List->selectedItems().isEmpty());
+  EXPECT_EQ(Selected(), -1);
   EXPECT_FALSE(Room->HasHighlight);
 
   // A click on a name shows that country on the map, scrolled into view.
@@ -161,7 +170,7 @@ TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
   }
   EXPECT_EQ(right, 31);
   EXPECT_EQ(Score(), "31 right out of 39 turns, 0 turns to go");
-  EXPECT_EQ(List->currentRow(), -1);
+  EXPECT_EQ(Selected(), -1);
   ExpectBoldMarks(wrong);
 
   // Over: the map and the list are for exploring again; presses answer nothing. (From the sea,
@@ -190,6 +199,7 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
 
   std::set<int> wrong;
   int right = 0;
+  int previous = -1;
   for (int turn = 0; turn < 39; ++turn) {
     const int asked = quiz.AskedIndex();
     const int nation = TWorld::NationFromListIndex(asked);
@@ -199,7 +209,7 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
     Rect shown;
     EXPECT_TRUE(IntersectRect(shown, NationMapRect(nation), Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + 400,
                                                                  Room->ScrollY + 300}));
-    EXPECT_EQ(List->currentRow(), -1);
+    EXPECT_TRUE(List->selectedItems().isEmpty());
     // Hovering over the map changes nothing while the quiz runs.
     HoverMap(kSea);
     ASSERT_EQ(Room->Highlighted, nation);
@@ -207,9 +217,11 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
 
     int picked;
     if (turn % 4 == 3) {
-      // The arrow key moves the selection from nothing to the first name: that is the answer.
-      PressKey(Qt::Key_Down);
-      picked = 0;
+      // The arrow key moves on from the name picked last (the current row): that is the answer.
+      ASSERT_EQ(List->currentRow(), previous);
+      const bool down = previous < 38;
+      PressKey(down ? Qt::Key_Down : Qt::Key_Up);
+      picked = down ? previous + 1 : previous - 1;
     } else {
       picked = turn % 4 == 1 ? (asked + 3) % 39 : asked;
       ClickListItem(picked);
@@ -223,8 +235,9 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
       wrong.insert(asked);
       feedback = "Sorry - the country was " + Name(asked) + ", not " + Name(picked) + ".";
     }
-    EXPECT_EQ(List->currentRow(), -1) << "the pick is cleared";
-    EXPECT_TRUE(List->selectedItems().isEmpty());
+    EXPECT_TRUE(List->selectedItems().isEmpty()) << "the pick is cleared";
+    EXPECT_EQ(List->currentRow(), picked) << "the focus stays on the name picked";
+    previous = picked;
     EXPECT_EQ(Marked(), wrong) << "the country asked is marked, not the one picked";
     if (turn + 1 < 39)
       EXPECT_EQ(Instructions(),
@@ -239,6 +252,229 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
   HoverMap(CountryPoint(25));
   EXPECT_EQ(List->currentRow(), 25);
   EXPECT_EQ(Room->Highlighted, TWorld::NationFromListIndex(25));
+}
+
+// Qt delivers a double-click as press, release, double-click, release: one answer.
+TEST_F(QuizWindow, ADoubleClickOnTheMapAnswersOneFindQuestion) {
+  TQuizController& quiz = *Form->Quiz;
+  Form->rbFind->click();
+  const int asked = quiz.AskedIndex();
+  HoverMap(CountryPoint(asked));
+  const Point at = PointSub(CountryPoint(asked), Scroll());
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease})
+    SendMouse(type, at, Qt::LeftButton);
+  EXPECT_EQ(quiz.Turn, 1);
+  EXPECT_EQ(quiz.RightCount, 1);
+  EXPECT_TRUE(Marked().empty());
+  EXPECT_EQ(Instructions(), Shown("Yes! You identified " + Name(asked) + " correctly.",
+                                  "2. Click " + Name(quiz.AskedIndex()) + " on the map."));
+}
+
+// The map scrolls after the pointer lands, so a jump tests the point before the scroll: the
+// ticks that follow must test it again. After a jump and a rest, in every mode where hovering
+// highlights, the highlighted country is the one under the pointer at the final scroll (and
+// while browsing, the one selected in the list).
+TEST_F(QuizWindow, AfterAJumpTheCountryUnderTheRestingPointerIsHighlighted) {
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  TQuizController& quiz = *Form->Quiz;
+  struct TMode {
+    const char* Name;
+    QRadioButton* Button;
+    bool PlayOut;  // answer every question first: hovering highlights once the quiz is over
+  } modes[] = {{"Explore", Form->rbExplore, false}, {"Find", Form->rbFind, false}, {"Identify over", Form->rbIdentify, true}};
+  for (const TMode& mode : modes) {
+    mode.Button->click();
+    if (mode.PlayOut)
+      while (quiz.Turn < 39) ClickListItem(quiz.AskedIndex());
+    int countries = 0;
+    for (int y = 12; y < 300; y += 36)
+      for (int x = 10; x < 400; x += 43) {
+        const Point rest{x, y};
+        SendMouse(QEvent::MouseMove, Point{399 - x, 299 - y});  // from the opposite side
+        for (int tick = 0; tick < 3; ++tick) Form->tmrTickTimer();
+        SendMouse(QEvent::MouseMove, rest);
+        for (int tick = 0; tick < 3; ++tick) Form->tmrTickTimer();
+        int nation = -1;
+        const bool found = Room->NationAt(PointAdd(rest, Scroll()), nation);
+        countries += found;
+        ASSERT_EQ(Room->HasHighlight, found) << mode.Name << " at " << x << "," << y;
+        if (found) {
+          ASSERT_EQ(Room->Highlighted, nation) << mode.Name << " at " << x << "," << y;
+        }
+        if (quiz.IsBrowsing()) {
+          EXPECT_EQ(Selected(), found ? NationListIndex[nation] : -1) << mode.Name << " at " << x << "," << y;
+        }
+      }
+    EXPECT_GT(countries, 20) << mode.Name;  // the rests fall on countries as well as on the sea
+  }
+}
+
+// A learner plays a whole Identify quiz with the keyboard alone: the mode chosen with the arrow
+// keys of the mode buttons, Tab to the list, then every answer with a key: the arrows,
+// Home and End go on from the name picked last, Space and Enter pick the name the focus is on,
+// and a letter picks the next name that begins with it.
+TEST_F(QuizWindow, AWholeIdentifyQuizPlayedWithTheKeyboardAlone) {
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  TQuizController& quiz = *Form->Quiz;
+  Form->rbExplore->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Form->rbExplore, Qt::Key_Right);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  ASSERT_TRUE(Form->rbIdentify->isChecked());
+  ASSERT_EQ(quiz.Mode, 2);
+  for (int tab = 0; tab < 4 && QApplication::focusWidget() != List; ++tab)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), List);
+  ASSERT_EQ(quiz.Turn, 0);
+
+  std::set<int> wrong;
+  int right = 0;
+  for (int turn = 0; turn < 39; ++turn) {
+    const int asked = quiz.AskedIndex();
+    const int current = List->currentRow();
+    ASSERT_TRUE(List->selectedItems().isEmpty());
+    int expected = -1;  // -1: the row that begins with the letter typed
+    QChar letter;
+    switch (turn % 7) {
+      case 0:
+        QTest::keyClick(List, current < 38 ? Qt::Key_Down : Qt::Key_Up);
+        expected = current < 0 ? 0 : current < 38 ? current + 1 : current - 1;
+        break;
+      case 1:
+        QTest::keyClick(List, current > 0 ? Qt::Key_Up : Qt::Key_Down);
+        expected = current > 0 ? current - 1 : current + 1;
+        break;
+      case 2:
+        QTest::keyClick(List, Qt::Key_Space);
+        expected = current;
+        break;
+      case 3:
+        QTest::keyClick(List, Qt::Key_Return);
+        expected = current;
+        break;
+      case 4:
+        QTest::keyClick(List, current != 38 ? Qt::Key_End : Qt::Key_Home);
+        expected = current != 38 ? 38 : 0;
+        break;
+      default:
+        // A letter starts a new search once the last one is older than the search interval.
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        letter = Form->CountryName(asked).empty() ? QChar(u'a') : QChar(Form->CountryName(asked)[0]).toLower();
+        QTest::keyClicks(List, QString(letter));
+        break;
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(quiz.Turn, turn + 1) << "turn " << turn << ": one key, one answer";
+    const int picked = List->currentRow();
+    ASSERT_GE(picked, 0) << "turn " << turn << ": the focus stays on the name picked";
+    if (expected >= 0) {
+      EXPECT_EQ(picked, expected) << "turn " << turn;
+    } else {
+      EXPECT_EQ(QString::fromStdString(Name(picked)).at(0).toLower(), letter) << "turn " << turn;
+    }
+    if (picked == asked)
+      ++right;
+    else
+      wrong.insert(asked);
+    const std::string question = turn + 1 < 39
+                                     ? std::to_string(turn + 2) + ". Identify the highlighted country by clicking its name in the list."
+                                     : "You have finished the Identify Countries quiz.";
+    EXPECT_EQ(Instructions(), Shown(IdentifyFeedback(asked, picked), question)) << "turn " << turn;
+    EXPECT_EQ(Marked(), wrong);
+  }
+  EXPECT_EQ(quiz.RightCount, right);
+  EXPECT_GT(right, 0) << "a letter picks the asked country when it is the first of its letter";
+  EXPECT_EQ(Score(), std::to_string(right) + " right out of 39 turns, 0 turns to go");
+}
+
+// Only the left button picks a name, as in a native list: a right or middle click answers no
+// Identify question and moves nothing on the map in Explore.
+TEST_F(QuizWindow, OnlyTheLeftButtonPicksANameInTheList) {
+  TQuizController& quiz = *Form->Quiz;
+  const auto click = [this](int row, Qt::MouseButton button) {
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(View, &leave);
+    List->scrollToItem(List->item(row));
+    const QPoint at = List->visualItemRect(List->item(row)).center();
+    QTest::mouseClick(List->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseDClick(List->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseRelease(List->viewport(), button, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+  };
+  Form->rbIdentify->click();
+  const int asked = quiz.AskedIndex();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    click(asked, button);
+    EXPECT_EQ(quiz.Turn, 0);
+    EXPECT_TRUE(List->selectedItems().isEmpty());
+  }
+  ClickListItem(asked);
+  EXPECT_EQ(quiz.Turn, 1);
+  EXPECT_EQ(quiz.RightCount, 1);
+
+  Form->rbExplore->click();
+  ASSERT_FALSE(Room->HasHighlight);
+  const Point scroll = Scroll();
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    click(36, button);  // Turkey, far from the top-left corner
+    EXPECT_FALSE(Room->HasHighlight);
+    EXPECT_EQ(Scroll(), scroll);
+    EXPECT_TRUE(List->selectedItems().isEmpty());
+  }
+  ClickListItem(36);
+  EXPECT_TRUE(Room->HasHighlight);
+  EXPECT_EQ(Room->Highlighted, TWorld::NationFromListIndex(36));
+}
+
+// In Explore a click on a name shows that country, whether or not the name is selected already
+// (as the name a Find quiz leaves selected is).
+TEST_F(QuizWindow, InExploreAClickOnAnyNameShowsThatCountry) {
+  TQuizController& quiz = *Form->Quiz;
+  Form->rbFind->click();
+  const int asked = quiz.AskedIndex();
+  Form->rbExplore->click();
+  ASSERT_EQ(Selected(), asked) << "the Find quiz left its name selected";
+  ASSERT_FALSE(Room->HasHighlight);
+  ClickListItem(asked);
+  EXPECT_TRUE(Room->HasHighlight);
+  EXPECT_EQ(Room->Highlighted, TWorld::NationFromListIndex(asked));
+}
+
+// A names file of longer names: the feedback of a wrong answer fits the instruction line in the
+// window's regular font but not in the line's own bold one. It is measured in bold and joined
+// to the next question with a blank, so the question starts on the line's second line instead
+// of being pushed out of it.
+class QuizWindowLongNames : public QuizWindow {
+ protected:
+  void SetUp() override {
+    // Every name as wide as every other (the digits are equally wide), "Sorry - the country was
+    // A, not B." just wider in bold than the line.
+    const QFontMetrics regular(ArialFont(12));
+    const QFontMetrics bold(ArialFont(12, true));
+    const auto feedback = [](const QString& name) { return "Sorry - the country was " + name + "00, not " + name + "01."; };
+    QString stem = QStringLiteral("Land");
+    while (bold.horizontalAdvance(feedback(stem)) <= 414) stem += u'o';
+    ASSERT_LE(regular.horizontalAdvance(feedback(stem)), 414) << "no name fits in regular type but not in bold";
+    for (int i = 0; i < 39; ++i) CountriesFile += QString("%1%2\n").arg(stem).arg(i, 2, 10, QChar(u'0')).toStdString();
+    QuizWindow::SetUp();
+  }
+};
+
+TEST_F(QuizWindowLongNames, FeedbackIsMeasuredInTheInstructionLinesOwnFont) {
+  TQuizController& quiz = *Form->Quiz;
+  ASSERT_EQ(Name(0).substr(0, 4), "Land");
+  Form->rbIdentify->click();
+  const int asked = quiz.AskedIndex();
+  ClickListItem((asked + 1) % 39);
+  const std::string feedback = IdentifyFeedback(asked, (asked + 1) % 39);
+  EXPECT_EQ(Instructions(), feedback + " 2. Identify the highlighted country by clicking its name in the list.");
+  // The question begins within the two lines the label shows.
+  const QFontMetrics bold(Form->lblInstructions->font());
+  const QRect firstLines = bold.boundingRect(QRect(0, 0, Form->lblInstructions->width(), 1000),
+                                             Qt::TextWordWrap, QString::fromStdString(feedback + " 2."));
+  EXPECT_LE(firstLines.height(), Form->lblInstructions->height());
 }
 
 // What the quiz hears is the list's selection, not its current row: the keyboard focus makes
@@ -283,7 +519,8 @@ TEST_F(QuizWindow, APressDraggedOverTheListAnswersOnceWhenReleased) {
     const int asked = quiz.AskedIndex();
     const int from = (asked + 1) % 30;
     const int to = turn == 1 ? from : turn == 2 ? asked : from + 2;
-    List->scrollToItem(List->item(from));
+    // Both names well inside the list, away from the edges where a drag scrolls it.
+    List->scrollToItem(List->item(from), QAbstractItemView::PositionAtCenter);
     const QPoint start = List->visualItemRect(List->item(from)).center();
     const QPoint end = List->visualItemRect(List->item(to)).center();
     QTest::mousePress(List->viewport(), Qt::LeftButton, Qt::NoModifier, start);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <filesystem>
 #include <stdexcept>
 
 #include "AppTestSupport.h"
@@ -12,6 +13,7 @@
 #include "app/Startup.h"
 #include "app/TickAccounting.h"
 #include "foundation/ResText.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv::test {
 namespace {
@@ -101,6 +103,37 @@ TEST_F(StartupTest, DamagedSettingsFileReadsAsDefaults) {
   }
 }
 
+// A file with a line that cannot be read: the values it holds are read, and writing the setting
+// at the end makes it a clean file that keeps them.
+TEST_F(StartupTest, DamagedSettingsFileGivesWhatItHoldsAndIsWrittenClean) {
+  const std::string dev = Folder + "dev";
+  std::filesystem::create_directories(dev + "/orvanto");
+  WriteText(SettingsFile.toStdString(), "[Software]\nIxo\\Orvanto\\SplashScreen=0\nIxo\\DevHome=" + dev +
+                                            "\n[unfinished\nbroken=1\n");
+  {
+    TSettingsStore store(SettingsFile);
+    LoadSettings(store);
+    EXPECT_FALSE(ShowAboutAtStart);
+    LocateFolders(store, Folder);
+    EXPECT_EQ(HomeFolder, dev + "/orvanto/");
+    ShowAboutAtStart = true;
+    SaveSettings(store);
+  }
+  QSettings written(SettingsFile, QSettings::IniFormat);
+  EXPECT_EQ(written.status(), QSettings::NoError);
+  EXPECT_EQ(written.value("Software/Ixo/Orvanto/SplashScreen").toString(), "1");
+  EXPECT_EQ(written.value("Software/Ixo/DevHome").toString().toStdString(), dev);
+  // Saved again the other way, from the clean file.
+  {
+    TSettingsStore store(SettingsFile);
+    LoadSettings(store);
+    EXPECT_TRUE(ShowAboutAtStart);
+    ShowAboutAtStart = false;
+    SaveSettings(store);
+  }
+  EXPECT_EQ(SettingsValue(SettingsFile, "Software/Ixo/Orvanto/SplashScreen").toString(), "0");
+}
+
 TEST_F(StartupTest, SettingIsWrittenAsOneOrZero) {
   for (bool show : {false, true}) {
     {
@@ -184,13 +217,8 @@ TEST_F(StartupTest, MissingRedirectFolderStopsWithTheInstallationMessage) {
   const std::string dev = Folder + "nowhere";
   SetSettingsValue(SettingsFile, "Software/Ixo/DevHome", QString::fromStdString(dev));
   TSettingsStore store(SettingsFile);
-  try {
-    LocateFolders(store, Folder);
-    FAIL() << "no failure";
-  } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to locate installation folder \"" + dev +
-                                         "/orvanto\". Please re-install and try again.");
-  }
+  EXPECT_EQ(FailureOf<std::runtime_error>([&] { LocateFolders(store, Folder); }),
+            "Unable to locate installation folder \"" + dev + "/orvanto\". Please re-install and try again.");
 }
 
 TEST_F(StartupTest, RequiredFilesAreTheScriptInEitherFormAndTheLibrary) {

@@ -2,6 +2,7 @@
 // picture, cut at every edge, never read outside the segment; cursors, frame and mouse events.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <vector>
@@ -185,6 +186,13 @@ struct TRecordedEvents final : TPaintBoxEvents {
     if (ThrowOnUp) throw std::runtime_error("broken release (ViewMouseUp)");
   }
   void ViewPaint() override { Log.push_back("paint"); }
+  // The mouse events, without the paints.
+  std::vector<std::string> Input() const {
+    std::vector<std::string> input;
+    for (const std::string& e : Log)
+      if (e != "paint") input.push_back(e);
+    return input;
+  }
   std::vector<std::string> Log;
   bool ThrowOnUp = false;
 };
@@ -201,15 +209,82 @@ TEST_F(ViewTest, MouseEventsReachTheWorldWithButtonAndShiftState) {
   events.ThrowOnUp = true;
   QTest::mouseRelease(Box, Qt::LeftButton, Qt::ControlModifier, QPoint(9, 10));
   TQtPaintBox::ShowFailure = saved;
-  std::vector<std::string> input;
-  for (const std::string& e : events.Log)
-    if (e != "paint") input.push_back(e);
+  const std::vector<std::string> input = events.Input();
   ASSERT_GE(input.size(), 3u);
   EXPECT_EQ(input.front(), "down 0 9 5,6");  // left button, shift + left held
   EXPECT_EQ(input.back(), "up 0 4 9,10");    // left button released, Ctrl held
   EXPECT_NE(std::find(input.begin(), input.end(), "move 8 7,8"), input.end());
   // A failure that leaves the world is shown, not thrown into Qt.
   EXPECT_EQ(failures, (std::vector<std::string>{"broken release (ViewMouseUp)"}));
+  Box->SetEvents(nullptr);
+}
+
+// Setting the pointer where it already is moves nothing on Qt (and cannot be done on Wayland):
+// the refresh is a move the view sends itself, at the place the pointer was last seen over it.
+TEST_F(ViewTest, PointerRefreshIsAMoveWhereThePointerRests) {
+  TRecordedEvents events;
+  Box->SetEvents(&events);
+  Panel.show();
+  const auto send = [this](QEvent::Type type, QPointF at) {
+    QMouseEvent event(type, at, Box->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Box, &event);
+  };
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(Box, &leave);
+  events.Log.clear();
+  Box->RefreshPointer();  // the pointer is elsewhere
+  EXPECT_TRUE(events.Input().empty());
+
+  send(QEvent::MouseMove, QPointF(12, 9));
+  events.Log.clear();
+  Box->RefreshPointer();
+  Box->RefreshPointer();
+  EXPECT_EQ(events.Input(), (std::vector<std::string>{"move 0 12,9", "move 0 12,9"}));
+  send(QEvent::MouseButtonPress, QPointF(20, 15));
+  events.Log.clear();
+  Box->RefreshPointer();  // the button held goes with the move, as with any other
+  EXPECT_EQ(events.Input(), (std::vector<std::string>{"move 8 20,15"}));
+  send(QEvent::MouseButtonRelease, QPointF(21, 16));
+  events.Log.clear();
+  Box->RefreshPointer();
+  EXPECT_EQ(events.Input(), (std::vector<std::string>{"move 0 21,16"}));
+
+  // A move seen outside the view (as while a button held since a press inside it drags the
+  // pointer out) is no resting place over it.
+  send(QEvent::MouseMove, QPointF(-5, 16));
+  events.Log.clear();
+  Box->RefreshPointer();
+  EXPECT_TRUE(events.Input().empty());
+  // Back over the view, then gone again.
+  QEnterEvent enter(QPointF(3, 4), Box->mapToGlobal(QPointF(3, 4)), Box->mapToGlobal(QPointF(3, 4)));
+  QCoreApplication::sendEvent(Box, &enter);
+  events.Log.clear();
+  Box->RefreshPointer();
+  EXPECT_EQ(events.Input(), (std::vector<std::string>{"move 0 3,4"}));
+  QCoreApplication::sendEvent(Box, &leave);
+  events.Log.clear();
+  Box->RefreshPointer();
+  EXPECT_TRUE(events.Input().empty());
+  Box->SetEvents(nullptr);
+}
+
+// Qt reports a double-click as press, release, double-click, release: it is one press of the
+// view, the first, so that a press that answers a question answers once.
+TEST_F(ViewTest, DoubleClickIsOnePress) {
+  TRecordedEvents events;
+  Box->SetEvents(&events);
+  Panel.show();
+  const QPointF at(10, 11);
+  const QPointF global = Box->mapToGlobal(at);
+  const QEvent::Type sequence[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                   QEvent::MouseButtonRelease};
+  for (QEvent::Type type : sequence) {
+    const bool down = type != QEvent::MouseButtonRelease;
+    QMouseEvent event(type, at, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Box, &event);
+  }
+  EXPECT_EQ(events.Input(), (std::vector<std::string>{"down 0 8 10,11", "up 0 0 10,11", "up 0 0 10,11"}));
   Box->SetEvents(nullptr);
 }
 

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -91,7 +97,7 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
       {Form->lbxCountries, {439, 0, 140, 408}}, {Form->rbExplore, {40, 332, 113, 17}},
       {Form->rbFind, {156, 332, 113, 17}},      {Form->rbIdentify, {272, 332, 113, 17}},
       {Form->lblScore, {12, 352, 381, 15}},     {Form->cmdHelp, {400, 343, 25, 25}},
-      {Form->lblInstructions, {12, 372, 414, 30}}, {Form->lblVersion, {27, 313, 92, 14}},
+      {Form->lblInstructions, {12, 372, 414, 30}},
   };
   for (const TPlace& p : places) EXPECT_EQ(p.Control->geometry(), p.Geometry) << p.Control->objectName().toStdString();
 
@@ -111,6 +117,8 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
   EXPECT_EQ(Form->rectShadow->palette().color(QPalette::Window), QColor(0, 0, 0));
   EXPECT_EQ(Form->lblVersion->palette().color(QPalette::WindowText), QColor(255, 255, 255));
   EXPECT_EQ(Form->lblVersion->text(), "V1.6.0 (1999-10-19)");
+  EXPECT_EQ(Form->lblVersion->pos(), QPoint(27, 313));
+  EXPECT_EQ(Form->lblVersion->height(), 14);
   EXPECT_TRUE(Form->lblVersion->isHidden());
   EXPECT_TRUE(Form->lblInstructions->wordWrap());
   EXPECT_EQ(Form->lblInstructions->text().toStdString(),
@@ -133,6 +141,32 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
     EXPECT_EQ(info.family(), f.Family) << f.Control->objectName().toStdString();
     EXPECT_EQ(info.pixelSize(), f.Pixels) << f.Control->objectName().toStdString();
     EXPECT_EQ(info.bold(), f.Bold) << f.Control->objectName().toStdString();
+  }
+
+  // Every text fits its label: the version, the Explore text, the widest score line and the
+  // longest questions, and the captions of the mode buttons.
+  const auto fitsOneLine = [](QLabel* label, const std::string& text) {
+    return label->fontMetrics().horizontalAdvance(QString::fromStdString(text)) <= label->width();
+  };
+  EXPECT_TRUE(fitsOneLine(Form->lblVersion, Form->lblVersion->text().toStdString()));
+  const QRect explore = Form->lblInstructions->fontMetrics().boundingRect(
+      QRect(0, 0, Form->lblInstructions->width(), 1000), Qt::TextWordWrap, Form->lblInstructions->text());
+  EXPECT_LE(explore.height(), Form->lblInstructions->height());
+  for (int turn = 0; turn <= 39; ++turn)
+    for (int right = 0; right <= turn; ++right)
+      ASSERT_TRUE(fitsOneLine(Form->lblScore, std::to_string(right) + " right out of " + std::to_string(turn) + " turn" +
+                                                  (turn == 1 ? "" : "s") + ", " + std::to_string(39 - turn) + " turn" +
+                                                  (39 - turn == 1 ? "" : "s") + " to go"))
+          << right << " of " << turn;
+  for (int i = 0; i < 39; ++i)
+    EXPECT_TRUE(fitsOneLine(Form->lblInstructions, "39. Click " + Form->CountryName(i) + " on the map."));
+  EXPECT_TRUE(fitsOneLine(Form->lblInstructions, "39. Identify the highlighted country by clicking its name in the list."));
+  for (QRadioButton* button : {Form->rbExplore, Form->rbFind, Form->rbIdentify}) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect caption = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), caption.width()) << button->text().toStdString();
   }
 
   // The world's view sits in the frame panel: the panel is the view plus its frame.
@@ -162,12 +196,16 @@ TEST_F(WindowTest, CountryNamesFileReplacesTheListOnlyWithThirtyNineLines) {
     int Lines;
     const char* Ending;
     bool FinalEnding;
+    const char* After;  // after the last line
     bool Replaced;
   } cases[] = {
-      {"39 lines", 39, "\n", true, true},
-      {"39 lines, CR LF, last line open", 39, "\r\n", false, true},
-      {"38 lines", 38, "\n", true, false},
-      {"40 lines", 40, "\n", true, false},
+      {"39 lines", 39, "\n", true, "", true},
+      {"39 lines, CR LF, last line open", 39, "\r\n", false, "", true},
+      {"39 lines and empty lines at the end", 39, "\n", true, "\n\n", true},
+      {"39 lines, CR LF, and an empty line at the end", 39, "\r\n", true, "\r\n", true},
+      {"38 lines", 38, "\n", true, "", false},
+      {"38 lines and an empty line at the end", 38, "\n", true, "\n", false},
+      {"40 lines", 40, "\n", true, "", false},
   };
   for (const TCase& c : cases) {
     Boxes.Boxes.clear();
@@ -177,6 +215,7 @@ TEST_F(WindowTest, CountryNamesFileReplacesTheListOnlyWithThirtyNineLines) {
       text += "Land " + std::to_string(i);
       if (i + 1 < c.Lines || c.FinalEnding) text += c.Ending;
     }
+    text += c.After;
     WriteText(folder + "countries.txt", text);
     Make(folder);
     EXPECT_FALSE(StartupFailed) << c.What;
@@ -196,6 +235,68 @@ TEST_F(WindowTest, CountryNamesFileReplacesTheListOnlyWithThirtyNineLines) {
     }
     Form.reset();
   }
+}
+
+// The help button takes the focus like the other controls, so the keyboard reaches it: Tab
+// from the mode buttons, then Space opens the Instructions box.
+TEST_F(WindowTest, HelpButtonIsReachedWithTheKeyboard) {
+  Make(MakeProgramFolder(Name));
+  ShowActive();
+  Form->rbExplore->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Form->rbExplore, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Form->cmdHelp);
+  QSignalSpy clicks(Form->cmdHelp, &QToolButton::clicked);
+  QTest::keyClick(Form->cmdHelp, Qt::Key_Space);
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+// Under a dark desktop theme the windows keep the colours they were laid out with: a light
+// button face, black text and a white list, as the user sees them drawn.
+TEST_F(WindowTest, ADarkThemeLeavesTheWindowsInTheirOwnColours) {
+  struct TRestorePalette {
+    QPalette Saved = QApplication::palette();
+    ~TRestorePalette() { QApplication::setPalette(Saved); }
+  } restore;
+  QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(role, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(25, 25, 25));
+  QApplication::setPalette(dark);
+  Make(MakeProgramFolder(Name));
+  TDlgAbout about(Form.get());
+  TDlgHelp help(&about, Form.get());
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+
+  const QColor face(0xef, 0xef, 0xef);
+  const QColor black(0, 0, 0);
+  const QColor white(255, 255, 255);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Form.get(), Form->rbFind, Form->lblInstructions, Form->lbxCountries,
+                                                     &about, about.chkShowScreen, about.cmdOK, about.Label6, &help,
+                                                     help.Label4, help.cmdAbout}) {
+      const std::string name = w->metaObject()->className() + (" " + w->objectName().toStdString());
+      EXPECT_EQ(w->palette().color(group, QPalette::Window), face) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::Button), face) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::WindowText), black) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::ButtonText), black) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::Text), black) << name;
+      EXPECT_EQ(w->palette().color(group, QPalette::Base), white) << name;
+    }
+  }
+
+  // Drawn: the window's face, and a name of the list in dark ink on white.
+  const QImage window = Form->grab().toImage();
+  EXPECT_EQ(QColor(window.pixel(4, 404)), face);
+  const QRect row = Form->lbxCountries->visualItemRect(Form->lbxCountries->item(0));
+  const QImage list = Form->lbxCountries->viewport()->grab(row).toImage();
+  int ink = 0;
+  for (int y = 0; y < list.height(); ++y)
+    for (int x = 0; x < list.width(); ++x) ink += qGray(list.pixel(x, y)) < 100;
+  EXPECT_GT(ink, 20);
+  EXPECT_EQ(QColor(list.pixel(list.width() - 3, list.height() / 2)), white);
+  const QImage box = help.grab().toImage();
+  EXPECT_EQ(QColor(box.pixel(3, 3)), face);
 }
 
 TEST_F(WindowTest, CursorsAreOurHandsWithTheirHotSpots) {

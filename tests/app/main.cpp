@@ -13,10 +13,8 @@
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  const std::filesystem::path temp =
-      std::filesystem::path(ORVANTO_BINARY_DIR) / "test-tmp" / "app" / ("tmp-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(temp);
-  std::filesystem::permissions(temp, std::filesystem::perms::owner_all);
+  const std::filesystem::path temp = orv::test::MakePrivateFolder(
+      (std::filesystem::path(ORVANTO_BINARY_DIR) / "test-tmp" / "app" / ("tmp-" + std::to_string(::getpid()))).string());
   qputenv("TMPDIR", QByteArray::fromStdString(temp.string()));
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((temp / "config").string()));
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(temp.string()));

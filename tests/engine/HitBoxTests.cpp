@@ -3,9 +3,12 @@
 #include "EngineTestSupport.h"
 #include "engine/HitBox.h"
 #include "foundation/Exceptions.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
+
+using test::FailureOf;
 
 TEST(HitBox, HitTestIncludesLeftTopAndExcludesRightBottom) {
   const THitBox box("B", Rect{10, 20, 50, 60});
@@ -80,16 +83,6 @@ TEST(HitBox, EachKindStartsWithItsIDCursorAndFlags) {
   EXPECT_EQ(script.GetScript(), "OPEN_DOOR");
 }
 
-TEST(HitBox, PlainBoxIgnoresEveryMouseEvent) {
-  THitBox box("P", Rect{0, 0, 10, 10});
-  EXPECT_FALSE(box.MouseDown(mbLeft, 0, 1, 1));
-  EXPECT_FALSE(box.MouseDrag(1, 1));
-  EXPECT_FALSE(box.MouseHover(1, 1));
-  EXPECT_FALSE(box.MouseUp(1, 1));
-  box.Click();
-  box.Tick(5);
-}
-
 // Boxes are listed front first, the way the script adds them (AddFirst).
 struct BoxListFixture : ::testing::Test {
   BoxListFixture() {
@@ -116,12 +109,7 @@ TEST_F(BoxListFixture, LaterBoxWinsOverlapUntilDisabled) {
 TEST_F(BoxListFixture, FindBoxIgnoresCaseAndFailsWithNilPointer) {
   EXPECT_EQ(List.FindBox("a"), A);
   EXPECT_EQ(List.FindBox("B"), B);
-  try {
-    List.FindBox("c");
-    FAIL() << "no failure";
-  } catch (const IxoException& e) {
-    EXPECT_STREQ(e.what(), "NIL pointer detected");
-  }
+  EXPECT_EQ(FailureOf<IxoException>([&] { List.FindBox("c"); }), "NIL pointer detected");
 }
 
 // A room that records the control events it gets and answers from a script of results.
@@ -168,6 +156,37 @@ TEST(ControlBox, StoresEventDetailsAndPassesEachEventToTheCurrentRoom) {
   EXPECT_EQ(box.Button, mbRight);  // only a press changes button and shift
 }
 
+// A box of no kind of its own in front of a control box: over it, the pointer and the press
+// reach neither the box behind nor the room, and nothing holds the mouse.
+TEST(HitBox, PlainBoxInFrontTakesThePointerFromTheBoxBehind) {
+  test::TWorldHarness h(false);
+  auto* room = new TEventRoom("ctl");
+  World->AddRoom(room);
+  auto* control = new TControlBox("C", Rect{0, 0, 100, 100});
+  control->TracksHover = true;
+  room->HitBoxes.AddFirst(control);
+  auto* plain = new THitBox("P", Rect{20, 20, 40, 40});
+  plain->SetCursor(crURL);
+  room->HitBoxes.AddFirst(plain);
+  World->CurrentRoom = room;
+  room->Answer = true;  // the control box would hold the mouse if it got an event
+
+  h.Box().MouseMove(30, 30);
+  EXPECT_EQ(h.Box().Cursor, crURL);
+  h.Box().MouseDown(30, 30);
+  h.Box().MouseMove(31, 31);
+  h.Box().MouseUp(31, 31);
+  World->Tick(1);
+  EXPECT_TRUE(room->Events.empty());
+  EXPECT_EQ(World->CapturedBox, nullptr);
+  EXPECT_EQ(World->CurrentRoom, room);
+  EXPECT_EQ(h.Box().Cursor, crURL);
+
+  h.Box().MouseMove(60, 60);  // beside it, the control box gets the pointer
+  EXPECT_EQ(room->Events, (std::vector<TEventRoom::TEvent>{{ControlHover, 60, 60}}));
+  EXPECT_EQ(World->CapturedBox, control);
+}
+
 TEST(ControlBox, WithoutCurrentRoomNothingHoldsTheMouse) {
   test::TWorldHarness h(false);
   TControlBox box("C", Rect{0, 0, 10, 10});
@@ -185,12 +204,8 @@ TEST(RoomScriptBox, ClickSendsScriptAndOwnIDToTheCurrentRoom) {
   box.SetScript("nil");
   EXPECT_NO_THROW(box.Click());
   box.SetScript("open");
-  try {
-    box.Click();
-    FAIL() << "no failure";
-  } catch (const IxoException& e) {
-    EXPECT_STREQ(e.what(), "Caught an attempt to run an unknown script called \"OPEN\" (sender = \"DOOR\")");
-  }
+  EXPECT_EQ(FailureOf<IxoException>([&] { box.Click(); }),
+            "Caught an attempt to run an unknown script called \"OPEN\" (sender = \"DOOR\")");
 }
 
 }  // namespace

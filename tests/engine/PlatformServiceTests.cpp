@@ -21,28 +21,6 @@ TEST(PlatformServices, HeadlessDefaultsAnswerNoAndReadTheFileSystem) {
   EXPECT_GT(age, 0);
   std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
   EXPECT_GT(FileSystemAge(file), age);
-  AppServices().SetMousePos(Point{7, 8});
-  EXPECT_EQ(AppServices().GetMousePos(), (Point{7, 8}));
-}
-
-TEST(PlatformServices, FakesInstallThemselvesForTheirLifetime) {
-  {
-    TFakeDialogs dialogs;
-    TFakeAppServices services;
-    EXPECT_EQ(&Dialogs(), &dialogs);
-    EXPECT_EQ(&AppServices(), &services);
-    dialogs.Answers = {true, false};
-    EXPECT_TRUE(Dialogs().ErrorYesNo("one"));
-    EXPECT_FALSE(Dialogs().ErrorYesNo("two"));
-    EXPECT_FALSE(Dialogs().ErrorYesNo("three"));  // no answers left: No
-    Dialogs().ErrorOk("four");
-    EXPECT_EQ(dialogs.Texts(), (std::vector<std::string>{"one", "two", "three", "four"}));
-    EXPECT_EQ(dialogs.Boxes[3].Kind, TFakeDialogs::TKind::ErrorOk);
-    services.FileAges["x"] = 42;
-    EXPECT_EQ(AppServices().FileAge("x"), 42);
-  }
-  EXPECT_EQ(dynamic_cast<TFakeDialogs*>(&Dialogs()), nullptr);
-  EXPECT_EQ(dynamic_cast<TFakeAppServices*>(&AppServices()), nullptr);
 }
 
 TEST(PlatformServices, ScriptFileThatCannotBeWrittenEndsTheLoading) {

@@ -6,10 +6,12 @@
 #include "EngineTestSupport.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ObfText.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
 
+using test::FailureOf;
 using test::TWorldHarness;
 
 const std::string kScriptError = "Script Error:\r\n\r\n";
@@ -34,12 +36,7 @@ TEST(RoomScript, CursorKeywords) {
   };
   for (const auto& c : kCases) EXPECT_EQ(ParseCursorKeyword(c.Word), c.Cursor) << c.Word;
   for (const char* bad : {"", "HAND", "ACTION URL", "DYNAMIC3", " ACTION"}) {
-    try {
-      ParseCursorKeyword(bad);
-      ADD_FAILURE() << "no failure for '" << bad << "'";
-    } catch (const SMException& e) {
-      EXPECT_STREQ(e.what(), "Invalid cursor keyword");
-    }
+    EXPECT_EQ(FailureOf<SMException>([&] { ParseCursorKeyword(bad); }), "Invalid cursor keyword") << "'" << bad << "'";
   }
 }
 
@@ -169,6 +166,27 @@ TEST(RoomScript, PrefixChoosesRegisteredClassOrFailsNamingTheRoom) {
                                }));
 }
 
+// A room line without a name makes no room, of any class; the lines after it still describe
+// the room before. A go box without a target then fails to find its room instead of entering
+// one with an empty name.
+TEST(RoomScript, RoomLineWithoutANameMakesNoRoom) {
+  TWorldHarness h;
+  RegisterRoomClass("cellar", [](std::string_view name) -> TRoom* { return new TCellarRoom(name); });
+  h.Build({"BEGIN hall", "ROOM hall", "GOBOX door 0 0 50 50", "ROOM", "  CELLARROOM  ", "PIC hall"});
+  RegisterRoomClass("cellar", nullptr);
+  EXPECT_EQ(h.W().Rooms.Count(), 1);
+  EXPECT_EQ(h.W().FindRoom(""), nullptr);
+  EXPECT_EQ(h.Room("hall")->GetPictureName(), "hall");
+  EXPECT_EQ(h.Dialogs.Texts(), (std::vector<std::string>{kScriptError + "Can't create room \"\"",
+                                                         kScriptError + "Can't create room \"\""}));
+  h.W().Start();
+  ASSERT_EQ(h.CurrentID(), "HALL");
+  h.Dialogs.Boxes.clear();
+  h.Box().MouseDown(10, 10);
+  EXPECT_EQ(h.CurrentID(), "HALL");
+  EXPECT_EQ(h.Dialogs.Texts(), (std::vector<std::string>{"NIL pointer detected\r\n\r\nQuit game?"}));
+}
+
 TEST(RoomScript, RoomTextsAndIgnoredWords) {
   TWorldHarness h(false);
   h.Parse({"ROOM hall", "PIC Hall.Pic extra", "IOE Welcome to  the hall", "TRAP", "HOME 12", "FS 1 2 3",
@@ -216,31 +234,15 @@ TEST(RoomScript, FailuresThatEndTheLoading) {
       {"HOME 1.5", "'1.5' is not a valid integer value"},
   };
   for (const auto& c : kConversions) {
-    try {
-      ParseScriptLine(c.Line, &room);
-      ADD_FAILURE() << "no failure: " << c.Line;
-    } catch (const ConvertException& e) {
-      EXPECT_STREQ(e.what(), c.Message);
-    }
+    EXPECT_EQ(FailureOf<ConvertException>([&] { ParseScriptLine(c.Line, &room); }), c.Message) << c.Line;
   }
   for (const char* line : {"GOBOX a 1 2 x 4 t", "BACKBOX a 1 2 -3 4", "RSB a 1 2 3 -1 s", "HBX GO a 1 2 3",
                            "CONTROLBOX a", "GOBOX a 2000000000 0 2000000000 1 t", "HBX GO a 0 2147483647 1 1"}) {
-    try {
-      ParseScriptLine(line, &room);
-      ADD_FAILURE() << "no failure: " << line;
-    } catch (const IxoException& e) {
-      EXPECT_STREQ(e.what(), "ExtractBounds: invalid rectangle") << line;
-    }
+    EXPECT_EQ(FailureOf<IxoException>([&] { ParseScriptLine(line, &room); }), "ExtractBounds: invalid rectangle")
+        << line;
   }
   EXPECT_TRUE(room.HitBoxes.IsEmpty());
-  try {
-    ParseScriptLine("ROOMINIT anything", &room);
-    ADD_FAILURE() << "no failure";
-  } catch (const IxoException&) {
-    ADD_FAILURE() << "an engine failure";
-  } catch (const AbstractErrorException& e) {
-    EXPECT_STREQ(e.what(), "Abstract Error");
-  }
+  EXPECT_EQ(FailureOf<AbstractErrorException>([&] { ParseScriptLine("ROOMINIT anything", &room); }), "Abstract Error");
 }
 
 TEST(RoomScript, BoxLinesMakeEachKindAtTheFront) {

@@ -3,10 +3,12 @@
 #include "EngineTestSupport.h"
 #include "foundation/Exceptions.h"
 #include "surface/KV8ImageData.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
 
+using test::FailureOf;
 using test::PicturePixel;
 using test::TWorldHarness;
 
@@ -79,24 +81,15 @@ TEST(Room, ScrollRelativeIDWithoutNumberFailsWithTheConversionError) {
   for (const auto& c : kCases) {
     TRoom room("r");
     room.HitBoxes.AddLast(new THitBox(c.ID, Rect{0, 0, 1, 1}));
-    try {
-      room.Enter("");
-      ADD_FAILURE() << "no failure for " << c.ID;
-    } catch (const ConvertException& e) {
-      EXPECT_STREQ(e.what(), c.Message);
-    }
+    EXPECT_EQ(FailureOf<ConvertException>([&] { room.Enter(""); }), c.Message) << c.ID;
   }
 }
 
 TEST(Room, DefaultScriptsAcceptOnlyNil) {
   TRoom room("r");
   EXPECT_NO_THROW(room.RunScript("NIL", "anything"));
-  try {
-    room.RunScript("OPEN", "DOOR1");
-    FAIL() << "no failure";
-  } catch (const IxoException& e) {
-    EXPECT_STREQ(e.what(), "Caught an attempt to run an unknown script called \"OPEN\" (sender = \"DOOR1\")");
-  }
+  EXPECT_EQ(FailureOf<IxoException>([&] { room.RunScript("OPEN", "DOOR1"); }),
+            "Caught an attempt to run an unknown script called \"OPEN\" (sender = \"DOOR1\")");
   EXPECT_THROW(room.RoomInit("x"), AbstractErrorException);
 }
 
@@ -171,16 +164,20 @@ TEST_F(RoomDisplay, EachRoomAppliesItsOwnFlipsToASharedPicture) {
 
 TEST_F(RoomDisplay, FailuresOfDisplay) {
   TRoom room("r");
-  try {
-    room.Display(nullptr);
-    FAIL() << "no failure";
-  } catch (const IxoException& e) {
-    EXPECT_STREQ(e.what(), "Display: invalid ImageData");
-  }
+  EXPECT_EQ(FailureOf<IxoException>([&] { room.Display(nullptr); }), "Display: invalid ImageData");
   room.SetPictureName("nothing");
   EXPECT_THROW(room.Display(&Work()), KV8Exception);
   EXPECT_EQ(room.GetBackground(), nullptr);
   EXPECT_FALSE(Work().HasDamage());
+
+  // A background whose surface cannot be locked (a node without a picture) draws nothing.
+  auto* pictureless = new TImageNode("pictureless");
+  pictureless->RefCount = 1;
+  room.SetBackground(pictureless);
+  EXPECT_EQ(FailureOf<IxoException>([&] { room.Display(&Work()); }), "Display: invalid ImageData");
+  EXPECT_FALSE(Work().HasDamage());
+  room.Leave();  // gives the node back, which frees it
+  EXPECT_EQ(room.GetBackground(), nullptr);
 }
 
 TEST_F(RoomDisplay, DisplayClippedDrawsInsideTheClipAndRestoresIt) {

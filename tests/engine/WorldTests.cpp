@@ -9,10 +9,12 @@
 #include "foundation/Exceptions.h"
 #include "foundation/Text.h"
 #include "surface/KV8ImageData.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
 
+using test::FailureOf;
 using test::PicturePixel;
 using test::TWorldHarness;
 
@@ -248,14 +250,59 @@ TEST_F(WorldTest, GoBoxesAndReturnBoxesChangeRoomsAndRequestACursorRefresh) {
   EXPECT_EQ(H.Stack(), (std::vector<std::string>{"HALL"}));
   EXPECT_EQ(H.Box().Cursor, 2);  // the back box under the mouse in the tower
   EXPECT_TRUE(W().Flags & wfCursorRefreshPending);
+  H.Box().Cursor = 0;
   W().Tick(1);
-  EXPECT_EQ(H.Services.MouseMoves, (std::vector<Point>{{25, 25}}));
+  // The refresh was a move under the still pointer, over the back box.
+  EXPECT_EQ(H.Box().PointerRefreshes, 1);
+  EXPECT_EQ(H.Box().Cursor, 2);
   EXPECT_FALSE(W().Flags & wfCursorRefreshPending);
+  W().Tick(1);
+  EXPECT_EQ(H.Box().PointerRefreshes, 1);
 
   H.Box().MouseDown(5, 5);  // "back"
   EXPECT_EQ(H.CurrentID(), "HALL");
   EXPECT_TRUE(H.Stack().empty());
   EXPECT_EQ(Tower().Log.back(), "Leave");
+}
+
+// A room that scrolls so that the map point under the pointer stays where the pointer is in
+// the view, the way the map room follows the pointer: what lies under a still pointer changes.
+class TFollowRoom : public TRoom {
+ public:
+  using TRoom::TRoom;
+  bool ControlEvent(TControlBox* box, uint8_t event) override {
+    Seen.push_back(Point{box->LocalX, box->LocalY});
+    if (event == ControlHover) SetScrollX(box->LocalX - ScrollX);
+    return false;
+  }
+  std::vector<Point> Seen;
+};
+
+TEST(WorldPointer, AHoverThatScrollsTheRoomIsTestedAgainAtTheNextTick) {
+  TWorldHarness h;
+  RegisterRoomClass("FOLLOW", [](std::string_view name) -> TRoom* { return new TFollowRoom(name); });
+  h.Build({"BEGIN land", "FOLLOWROOM land", "PIC hall", "CONTROLBOX %000000map 0 0 560 674"});
+  RegisterRoomClass("FOLLOW", nullptr);
+  h.W().Start();
+  auto& room = *static_cast<TFollowRoom*>(h.W().CurrentRoom);
+  room.HitBoxes.FindBox("%000000map")->TracksHover = true;
+
+  h.Box().MouseMove(100, 40);  // map point 100: the room scrolls by 100
+  EXPECT_EQ(room.ScrollX, 100);
+  EXPECT_TRUE(h.W().Flags & wfCursorRefreshPending);
+  h.W().Tick(1);  // the same view point is now map point 200; no scroll this time
+  EXPECT_EQ(room.Seen, (std::vector<Point>{{100, 40}, {200, 40}}));
+  EXPECT_EQ(room.ScrollX, 100);
+  EXPECT_FALSE(h.W().Flags & wfCursorRefreshPending);
+  h.W().Tick(1);
+  EXPECT_EQ(room.Seen.size(), 2u) << "no refresh without a scroll";
+  EXPECT_EQ(h.Box().PointerRefreshes, 1);
+
+  // A pointer that has left the view is not brought back by a refresh.
+  h.Box().MouseMove(150, 40);
+  h.Box().MouseLeave();
+  h.W().Tick(1);
+  EXPECT_EQ(room.Seen.size(), 3u);
 }
 
 TEST_F(WorldTest, GoingBackRetracesTheRoomsAndThenDoesNothing) {
@@ -343,15 +390,15 @@ TEST_F(WorldTest, ControlBoxHoldsTheMouseWhileTheRoomSaysSo) {
   EXPECT_EQ(Pad().Button, mbRight);
   EXPECT_EQ(Pad().Shift, ssShift);
   H.Box().MouseMove(250, 90);  // a drag reaches the box even outside it
-  W().Tick(4);
+  W().Tick(4);  // the press asked for a pointer refresh: one more drag where the pointer rests
   W().Tick(1);
   Tower().Answer = false;
   H.Box().MouseUp(140, 150);  // released
   EXPECT_EQ(W().CapturedBox, nullptr);
   H.Box().MouseMove(150, 150);  // the box does not track hover: no event
   W().Tick(1);
-  EXPECT_EQ(Tower().Log, (std::vector<std::string>{"Event0 30,20 t0", "Event1 150,-10 t0", "Event3 150,-10 t0",
-                                                   "Event3 150,-10 t4", "Event2 40,50 t4"}));
+  EXPECT_EQ(Tower().Log, (std::vector<std::string>{"Event0 30,20 t0", "Event1 150,-10 t0", "Event1 150,-10 t0",
+                                                   "Event3 150,-10 t0", "Event3 150,-10 t4", "Event2 40,50 t4"}));
   EXPECT_EQ(W().TickCount, 6);
 
   Pad().TracksHover = true;
@@ -367,8 +414,8 @@ TEST_F(WorldTest, ControlBoxHoldsTheMouseWhileTheRoomSaysSo) {
   EXPECT_EQ(H.Box().Cursor, 1);
   H.Box().MouseMove(5, 5);  // over the back box now
   EXPECT_EQ(H.Box().Cursor, 2);
-  EXPECT_EQ(Tower().Log.size(), 8u);
-  EXPECT_EQ(Tower().Log[5], "Event4 10,10 t4");  // the value of the last tick the box got
+  EXPECT_EQ(Tower().Log.size(), 9u);
+  EXPECT_EQ(Tower().Log[6], "Event4 10,10 t4");  // the value of the last tick the box got
 }
 
 TEST_F(WorldTest, PressOutsideEveryBoxReleasesTheMouseWithoutACursorRefresh) {
@@ -504,17 +551,12 @@ TEST_F(WorldTest, OtherFailuresGetTheSuffixOfEachStepAndPassOn) {
     auto& room = *static_cast<TTrackRoom*>(H.Room(c.Room));
     room.FailAt = c.Place;
     room.Failure = c.Failure;
-    try {
-      W().GoRoom("cellar");
-      ADD_FAILURE() << "no failure at " << c.Place;
-    } catch (const IxoException&) {
-      ADD_FAILURE() << "an engine failure at " << c.Place;
-    } catch (const std::exception& e) {
-      EXPECT_STREQ(e.what(), c.Message);
-      if (c.Failure == TTrackRoom::TFailure::Conversion) {
-        EXPECT_NE(dynamic_cast<const ConvertException*>(&e), nullptr);
-      }
-    }
+    // No engine failure: those never carry a suffix.
+    const auto goToCellar = [&] { W().GoRoom("cellar"); };
+    if (c.Failure == TTrackRoom::TFailure::Conversion)
+      EXPECT_EQ(FailureOf<ConvertException>(goToCellar), c.Message);
+    else
+      EXPECT_EQ(FailureOf<std::runtime_error>(goToCellar), c.Message);
     room.FailAt.clear();
     EXPECT_FALSE(W().Busy()) << c.Place;
     EXPECT_TRUE(H.Dialogs.Boxes.empty());
@@ -525,12 +567,7 @@ TEST_F(WorldTest, OtherFailuresGetTheSuffixOfEachStepAndPassOn) {
   H.Services.OnProcessMessages = [&] {
     if (++calls == 2) throw std::runtime_error("message trouble");
   };
-  try {
-    W().GoRoom("hall");
-    ADD_FAILURE() << "no failure";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "message trouble (GoRoom.A5) (GoRoom.F)");
-  }
+  EXPECT_EQ(FailureOf<std::runtime_error>([&] { W().GoRoom("hall"); }), "message trouble (GoRoom.A5) (GoRoom.F)");
   EXPECT_FALSE(W().Busy());
   EXPECT_EQ(H.CurrentID(), "TOWER");
 }
@@ -557,12 +594,7 @@ TEST_F(WorldTest, MouseHandlerFailures) {
     H.Dialogs.Boxes.clear();
     Tower().FailAt = c.Place;
     Tower().Failure = c.Failure;
-    try {
-      c.Act(H.Box());
-      if (c.Message) ADD_FAILURE() << "no failure at " << c.Place;
-    } catch (const std::exception& e) {
-      EXPECT_STREQ(e.what(), c.Message ? c.Message : "(none)");
-    }
+    EXPECT_EQ(FailureOf([&] { c.Act(H.Box()); }), c.Message ? c.Message : "(no failure)") << c.Place;
     if (!c.Message) {
       EXPECT_EQ(H.Dialogs.Texts(), (std::vector<std::string>{std::string("engine trouble at ") + c.Place + kQuit}));
     }
@@ -597,12 +629,7 @@ TEST_F(WorldTest, ANestedTickReturnsAtOnceAndAFailedTickDoesNotCount) {
   // A failure of another kind passes on unchanged and the ticks go on afterwards.
   Tower().FailAt = "Event3";
   Tower().Failure = TTrackRoom::TFailure::RunTime;
-  try {
-    W().Tick(1);
-    ADD_FAILURE() << "no failure";
-  } catch (const std::runtime_error& e) {
-    EXPECT_STREQ(e.what(), "run-time trouble at Event3");
-  }
+  EXPECT_EQ(FailureOf<std::runtime_error>([&] { W().Tick(1); }), "run-time trouble at Event3");
   Tower().FailAt.clear();
   W().Tick(5);
   EXPECT_EQ(W().TickCount, 7);
@@ -627,12 +654,8 @@ TEST_F(WorldTest, ActivationIsSentToTheCurrentRoomOnlyWhenItChanges) {
   EXPECT_EQ(Tower().Log, (std::vector<std::string>{"Script FOCUS T", "Script FOCUS F"}));
   EXPECT_FALSE(W().Active());
   W().GoRoom("hall");  // a plain room refuses FOCUS; the flag keeps its state
-  try {
-    W().SetActive(true);
-    FAIL() << "no failure";
-  } catch (const IxoException& e) {
-    EXPECT_STREQ(e.what(), "Caught an attempt to run an unknown script called \"FOCUS\" (sender = \"T\")");
-  }
+  EXPECT_EQ(FailureOf<IxoException>([&] { W().SetActive(true); }),
+            "Caught an attempt to run an unknown script called \"FOCUS\" (sender = \"T\")");
   EXPECT_FALSE(W().Active());
 }
 

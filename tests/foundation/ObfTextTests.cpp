@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,9 +8,12 @@
 #include "foundation/Exceptions.h"
 #include "foundation/ObfText.h"
 #include "foundation/Stream.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
+
+using test::FailureOf;
 
 std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
 
@@ -163,12 +167,8 @@ TEST_F(ObfFiles, MakeObfFileWritesAndFailsWithoutWriting) {
   text.ReadLine(line);
   EXPECT_EQ(line, "BEGIN room");
 
-  try {
-    TObfText::MakeObfFile(Path("absent.txt"), Path("new.dat"));
-    FAIL() << "no exception";
-  } catch (const FileException& e) {
-    EXPECT_NE(std::string(e.what()).find("absent.txt"), std::string::npos) << e.what();
-  }
+  EXPECT_THAT(FailureOf<FileException>([&] { TObfText::MakeObfFile(Path("absent.txt"), Path("new.dat")); }),
+              ::testing::HasSubstr("absent.txt"));
   EXPECT_FALSE(std::filesystem::exists(Path("new.dat")));
 }
 

@@ -7,9 +7,12 @@
 #include "foundation/ResText.h"
 #include "foundation/Stream.h"
 #include "foundation/Text.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
+
+using test::FailureOf;
 
 TEST(NextToken, SplitsOnBlanksOnly) {
   struct Case {
@@ -67,12 +70,7 @@ TEST(StrToInt, AcceptsSignDecimalAndHexOnly) {
       EXPECT_EQ(value, c.value) << c.text;
     }
   }
-  try {
-    StrToInt("12a");
-    FAIL() << "no exception";
-  } catch (const ConvertException& e) {
-    EXPECT_STREQ(e.what(), "'12a' is not a valid integer value");
-  }
+  EXPECT_EQ(FailureOf<ConvertException>([] { StrToInt("12a"); }), "'12a' is not a valid integer value");
 }
 
 TEST(ExtractRect, ReadsFourNumbersAndKeepsTheRest) {
@@ -92,12 +90,7 @@ TEST(ExtractRect, RejectsBadRectangles) {
                           "0 $7FFFFFF0 1 $10"}) {
     std::string text = bad;
     Rect r;
-    try {
-      ExtractRect(text, r);
-      ADD_FAILURE() << "accepted: " << bad;
-    } catch (const IxoException& e) {
-      EXPECT_STREQ(e.what(), "ExtractBounds: invalid rectangle") << bad;
-    }
+    EXPECT_EQ(FailureOf<IxoException>([&] { ExtractRect(text, r); }), "ExtractBounds: invalid rectangle") << bad;
   }
 }
 

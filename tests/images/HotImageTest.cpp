@@ -9,9 +9,12 @@
 #include "images/KV8Library.h"
 #include "surface/KV8ImageData.h"
 #include "tests/images/KV8TestUtil.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
+
+using test::FailureOf;
 
 class HotImages : public ::testing::Test {
  protected:
@@ -51,20 +54,10 @@ TEST_F(HotImages, NamedPicturesShareNodeAndSurface) {
 }
 
 TEST_F(HotImages, MissingNameFailsLikeLoadImage) {
-  try {
-    THotImage h("Nothing");
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Image \"Nothing\" does not exist");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { THotImage("Nothing"); }), "Image \"Nothing\" does not exist");
   EXPECT_TRUE(Library.Images.IsEmpty());
   THotImage::SetDefaultLibrary(nullptr);
-  try {
-    THotImage h("map");
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "THotImage: no image library");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { THotImage("map"); }), "THotImage: no image library");
 }
 
 TEST_F(HotImages, CopiesAreNumberedAndFreedAtOnce) {
@@ -82,12 +75,7 @@ TEST_F(HotImages, CopiesAreNumberedAndFreedAtOnce) {
   EXPECT_EQ(copy->TransparentColor(), -1);
   EXPECT_EQ(map.GetSurface()->TransparentColor(), -1);
   first.reset();
-  try {
-    Library.LoadImage("1");
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Image \"1\" does not exist");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { Library.LoadImage("1"); }), "Image \"1\" does not exist");
   EXPECT_EQ(THotImage::NextHotImageName(), "3");
 }
 
@@ -107,12 +95,7 @@ TEST_F(HotImages, FailedCopyGivesBackItsPictureAndRestoresTheSource) {
   THotImage sheet("sheet");
   TKV8ImageData* src = sheet.GetSurface();
   const int before = Library.Images.Count();
-  try {
-    THotImage copy(*src, Rect{0, 0, 65000, 65000});
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Build: picture too large");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { THotImage(*src, Rect{0, 0, 65000, 65000}); }), "Build: picture too large");
   EXPECT_EQ(Library.Images.Count(), before);
   EXPECT_EQ(src->TransparentColor(), 7);
 }

@@ -13,10 +13,12 @@
 #include "images/KV8Library.h"
 #include "images/KV8Writer.h"
 #include "tests/images/KV8TestUtil.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
 
+using test::FailureOf;
 using test::MakePicture;
 using test::TPattern;
 
@@ -299,21 +301,13 @@ TEST(KV8Compress, BlankBuildAndFailures) {
   EXPECT_EQ(image.Header.NameText(), "ignored");
 
   TMemoryStream shortSource(std::vector<uint8_t>(10, 1));
-  try {
-    image.Build("x", &shortSource, 8, 8);
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Compress: source stream ends early");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { image.Build("x", &shortSource, 8, 8); }),
+            "Compress: source stream ends early");
   EXPECT_TRUE(image.Segments.empty());
   EXPECT_EQ(image.Header.Storage, kStorageNone);
 
-  try {
-    image.Build("x", nullptr, 65280, 300);  // 300 segments
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Build: picture too large");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { image.Build("x", nullptr, 65280, 300); }),  // 300 segments
+            "Build: picture too large");
   EXPECT_TRUE(image.Segments.empty());
 }
 

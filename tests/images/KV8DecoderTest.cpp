@@ -12,9 +12,12 @@
 #include "foundation/Exceptions.h"
 #include "images/KV8Coder.h"
 #include "images/KV8Image.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
+
+using test::FailureOf;
 
 TEST(KV8Geometry, LineStrideRoundsUpToFour) {
   const struct { uint16_t Width, Stride; } cases[] = {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 8}, {10, 12}, {640, 640}, {65280, 65280}};
@@ -429,18 +432,8 @@ TEST(KV8DecodeWhole, FillsPaddingForWidthsOneToThree) {
 TEST(KV8Segment, BlockStates) {
   TKV8ImageSegment seg(nullptr, 3);
   EXPECT_FALSE(seg.HasBlock());
-  try {
-    seg.Lock();
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Segment Lock: segment buffer not allocated");
-  }
-  try {
-    seg.Reallocate(4);
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Reallocate: segment buffer not allocated");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { seg.Lock(); }), "Segment Lock: segment buffer not allocated");
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { seg.Reallocate(4); }), "Reallocate: segment buffer not allocated");
   EXPECT_FALSE(seg.HasBlock());
 
   seg.Allocate(8);

@@ -11,23 +11,16 @@
 #include "images/KV8Writer.h"
 #include "surface/KV8ImageData.h"
 #include "tests/images/KV8TestUtil.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
 
+using test::FailureOf;
 using test::LibraryBytes;
 using test::OpenBytes;
 using test::TRawEntry;
 using test::TRawSegment;
-
-std::string FailureOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no failure)";
-}
 
 TKV8LibraryEntry Picture(const std::string& name, uint16_t w, uint16_t h, test::TPattern pattern, int transparent = -1) {
   TKV8LibraryEntry e;

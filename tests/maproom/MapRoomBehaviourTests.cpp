@@ -17,6 +17,7 @@
 #include "maproom/MapRoom.h"
 #include "maproom/MapTables.h"
 #include "surface/KV8ImageData.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
@@ -36,6 +37,7 @@ class TRecordingQuizHost final : public TQuizHost {
   bool Browsing = true;
 };
 
+using test::FailureOf;
 using test::kKnownPoints;
 using test::kSea;
 using test::ScrollFor;
@@ -577,32 +579,18 @@ TEST_F(MapRoomWorld, CommandsOutOfRangeAreIgnoredAndOtherNamesToo) {
       {"SET_MODE", "1.5", "'1.5' is not a valid integer value"},
   };
   for (const auto& bad : kBadNumbers) {
-    try {
-      Room->RunScript(bad.Name, bad.Argument);
-      ADD_FAILURE() << bad.Name << " " << bad.Argument << " was accepted";
-    } catch (const ConvertException& e) {
-      EXPECT_STREQ(e.what(), bad.Message);
-    }
+    EXPECT_EQ(FailureOf<ConvertException>([&] { Room->RunScript(bad.Name, bad.Argument); }), bad.Message)
+        << bad.Name << " " << bad.Argument;
   }
 }
 
 TEST_F(MapRoomWorld, DisplayWithoutASurfaceOrPicturesFails) {
-  try {
-    Room->Display(nullptr);
-    ADD_FAILURE() << "no failure";
-  } catch (const IxoException& e) {
-    EXPECT_STREQ(e.what(), "Display: invalid ImageData");
-  }
+  EXPECT_EQ(FailureOf<IxoException>([&] { Room->Display(nullptr); }), "Display: invalid ImageData");
   // After leaving, the pictures are given back; commands then change state without drawing.
   Map = Sheet = Names = nullptr;
   Room->Leave();
   EXPECT_FALSE(Room->HasImages());
-  try {
-    Room->Display(&Work());
-    ADD_FAILURE() << "no failure";
-  } catch (const IxoException& e) {
-    EXPECT_STREQ(e.what(), "Display: the map pictures are not loaded");
-  }
+  EXPECT_EQ(FailureOf<IxoException>([&] { Room->Display(&Work()); }), "Display: the map pictures are not loaded");
   Room->RunScript("SET_MODE", "1");
   EXPECT_EQ(Room->Mode, MapModeFind);
   int nation = -1;

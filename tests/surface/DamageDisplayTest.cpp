@@ -9,9 +9,12 @@
 #include "images/KV8Library.h"
 #include "platform/RecordingScreenTarget.h"
 #include "surface/KV8ImageData.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
+
+using test::FailureOf;
 
 std::vector<Rect> Entries(const TDamageList& list) {
   std::vector<Rect> out;
@@ -169,22 +172,14 @@ TEST(ScreenOutput, Failures) {
   TRecordingScreenTarget screen(20, 10);
   TKV8ImageData* s = v.Surface.get();
   s->PBMInfo = nullptr;
-  try {
-    s->DisplayDamage(screen, Point{0, 0});
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "PBMInfo not initialized for Display");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { s->DisplayDamage(screen, Point{0, 0}); }),
+            "PBMInfo not initialized for Display");
   EXPECT_TRUE(screen.Transfers.empty());
   s->PBMInfo = SharedBitmapInfo();
 
   v.Image.Segments[0]->FreeBuffer();
-  try {
-    s->DisplayDamage(screen, Point{0, 0});
-    FAIL();
-  } catch (const KV8Exception& e) {
-    EXPECT_STREQ(e.what(), "Segment Lock: segment buffer not allocated");
-  }
+  EXPECT_EQ(FailureOf<KV8Exception>([&] { s->DisplayDamage(screen, Point{0, 0}); }),
+            "Segment Lock: segment buffer not allocated");
   EXPECT_TRUE(v.Surface->HasDamage());
 }
 

@@ -10,18 +10,12 @@
 #include "images/KV8Image.h"
 #include "images/KV8Library.h"
 #include "surface/KV8ImageData.h"
+#include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
 
-std::string FailureOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no failure)";
-}
+using test::FailureOf;
 
 // A blank picture with its surface; pixels set from a function of (x, y).
 struct TPicture {
