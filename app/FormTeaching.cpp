@@ -35,8 +35,10 @@ namespace orv {
 
 namespace {
 
-// The show-me choice in the settings file (1 on, 0 off; on when missing).
+// The learner's choices in the settings file (1 on, 0 off). Both are off until the learner turns
+// them on, so that the three modes go on exactly as they always have.
 constexpr const char* kShowMeValue = "ShowMe";
+constexpr const char* kRoundOnMapValue = "RoundOnMap";
 constexpr int kQuizFind = static_cast<int>(TQuizKind::Find);
 constexpr int kQuizIdentify = static_cast<int>(TQuizKind::Identify);
 
@@ -86,10 +88,14 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
   TQuizController& quiz = *Form.Quiz;
   quiz.Listener = this;
   quiz.ShowMe.Schedule = Services.ShowMeScheduler;
-  quiz.RoundOnMapText = TeachText(TTeachText::RoundOnMap);
-  int32_t showMe = 1;
-  if (Services.Settings) Services.Settings->ReadInteger(kOrvantoKey, kShowMeValue, showMe);
+  int32_t showMe = 0;
+  int32_t roundOnMap = 0;
+  if (Services.Settings) {
+    Services.Settings->ReadInteger(kOrvantoKey, kShowMeValue, showMe);
+    Services.Settings->ReadInteger(kOrvantoKey, kRoundOnMapValue, roundOnMap);
+  }
   quiz.ShowMeEnabled = showMe != 0;
+  quiz.RoundOnMapText = roundOnMap != 0 ? TeachText(TTeachText::RoundOnMap) : std::string();
 
   BuildMenus();
   MoveControlsBelowMenu();
@@ -151,6 +157,9 @@ void TFormTeaching::BuildMenus() {
   actShowMe = action(quiz, TTeachText::MenuShowMe, QKeySequence(Qt::CTRL | Qt::Key_H), "actShowMe");
   actShowMe->setCheckable(true);
   actShowMe->setChecked(Form.Quiz->ShowMeEnabled);
+  actRoundOnMap = action(quiz, TTeachText::MenuRoundOnMap, QKeySequence(Qt::CTRL | Qt::Key_B), "actRoundOnMap");
+  actRoundOnMap->setCheckable(true);
+  actRoundOnMap->setChecked(!Form.Quiz->RoundOnMapText.empty());
   quiz->addSeparator();
   actExport = action(quiz, TTeachText::MenuExport, QKeySequence(Qt::CTRL | Qt::Key_E), "actExport");
   quiz->addSeparator();
@@ -171,6 +180,7 @@ void TFormTeaching::BuildMenus() {
   connect(actPractiseMistakes, &QAction::triggered, this, [this] { PractiseMistakes(); });
   connect(actPractiseDue, &QAction::triggered, this, [this] { PractiseDue(); });
   connect(actShowMe, &QAction::toggled, this, [this](bool on) { SetShowMe(on); });
+  connect(actRoundOnMap, &QAction::toggled, this, [this](bool on) { SetRoundOnMap(on); });
   connect(actExport, &QAction::triggered, this, [this] { ExportResults(); });
   connect(actQuit, &QAction::triggered, &Form, [this] { Form.close(); });
   connect(actInstructions, &QAction::triggered, &Form, [this] { Form.cmdHelpClick(); });
@@ -270,6 +280,12 @@ void TFormTeaching::ExportResults() {
 void TFormTeaching::SetShowMe(bool on) {
   Form.Quiz->ShowMeEnabled = on;
   if (Services.Settings) Services.Settings->WriteInteger(kOrvantoKey, kShowMeValue, on ? 1 : 0);
+}
+
+void TFormTeaching::SetRoundOnMap(bool on) {
+  // Takes effect at the end of the next round; a round already shown stays until the mode changes.
+  Form.Quiz->RoundOnMapText = on ? TeachText(TTeachText::RoundOnMap) : std::string();
+  if (Services.Settings) Services.Settings->WriteInteger(kOrvantoKey, kRoundOnMapValue, on ? 1 : 0);
 }
 
 void TFormTeaching::QuestionAsked(int mode, int asked) { Record->QuestionAsked(mode, asked); }

@@ -52,6 +52,7 @@ class TFormTeaching final : public QObject, public TQuizListener {
   QAction* actPractiseMistakes = nullptr;
   QAction* actPractiseDue = nullptr;
   QAction* actShowMe = nullptr;
+  QAction* actRoundOnMap = nullptr;
   QAction* actExport = nullptr;
   QAction* actQuit = nullptr;
   QAction* actInstructions = nullptr;
@@ -62,6 +63,7 @@ class TFormTeaching final : public QObject, public TQuizListener {
   void PractiseDue();
   void ExportResults();
   void SetShowMe(bool on);
+  void SetRoundOnMap(bool on);
 
   TLearningSession& Session() { return *Record; }
 

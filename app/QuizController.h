@@ -110,7 +110,7 @@ class TQuizController final : public TQuizHost {
   TQuizListener* Listener = nullptr;
   // After a miss in Find the right country is shown on the map before the next question, when
   // the show has a scheduler and this is set.
-  bool ShowMeEnabled = true;
+  bool ShowMeEnabled = false;
   TShowMe ShowMe;
   // The line added to the finishing text when the round is shown on the map ("" for none).
   std::string RoundOnMapText;

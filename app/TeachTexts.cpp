@@ -22,6 +22,7 @@ constexpr TTextEntry kTexts[] = {
     {TTeachText::MenuPractiseMistakes, QT_TRANSLATE_NOOP("Orvanto", "Practise my &mistakes")},
     {TTeachText::MenuPractiseDue, QT_TRANSLATE_NOOP("Orvanto", "Practise &due countries")},
     {TTeachText::MenuShowMe, QT_TRANSLATE_NOOP("Orvanto", "&Show me the right country after a miss")},
+    {TTeachText::MenuRoundOnMap, QT_TRANSLATE_NOOP("Orvanto", "Show each finished &round on the map")},
     {TTeachText::MenuExport, QT_TRANSLATE_NOOP("Orvanto", "E&xport results...")},
     {TTeachText::MenuQuit, QT_TRANSLATE_NOOP("Orvanto", "&Quit")},
     {TTeachText::MenuHelp, QT_TRANSLATE_NOOP("Orvanto", "&Help")},

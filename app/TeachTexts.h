@@ -16,6 +16,7 @@ enum class TTeachText {
   MenuPractiseMistakes,
   MenuPractiseDue,
   MenuShowMe,
+  MenuRoundOnMap,
   MenuExport,
   MenuQuit,
   MenuHelp,

@@ -395,6 +395,7 @@ TEST_F(QuizController, APracticeRoundAsksTheCountriesGivenAndCountsOverThem) {
 TEST_F(QuizController, AMissInFindShowsTheRightCountryBeforeTheNextQuestion) {
   std::vector<std::pair<int, std::function<void()>>> steps;
   Quiz.ShowMe.Schedule = [&steps](int ms, std::function<void()> step) { steps.emplace_back(ms, std::move(step)); };
+  Quiz.ShowMeEnabled = true;
   Quiz.ModeClick(1);
   const int asked = Quiz.AskedIndex();
   const int nation = TWorld::NationFromListIndex(asked);

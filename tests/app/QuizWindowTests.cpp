@@ -130,8 +130,6 @@ TEST_F(QuizWindow, ExploringTheMapSelectsTheCountryUnderThePointerInTheList) {
 }
 
 TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
-  // Without the right country shown after each miss: the next question follows at once.
-  Form->Teaching->actShowMe->setChecked(false);
   Form->rbFind->click();
   EXPECT_EQ(Room->Mode, MapModeFind);
   EXPECT_FALSE(Room->ShowNames);
@@ -165,11 +163,13 @@ TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
     if (turn + 1 < 39)
       EXPECT_EQ(Instructions(), Shown(feedback, std::to_string(turn + 2) + ". Click " + Name(quiz.AskedIndex()) + " on the map."));
     else
-      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Find Countries quiz. Blue: right, orange: wrong."));
+      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Find Countries quiz."));
     EXPECT_EQ(Marked(), wrong);
   }
   EXPECT_EQ(right, 31);
   EXPECT_EQ(Score(), "31 right out of 39 turns, 0 turns to go");
+  // Unless the learner asks for it, the finished round leaves the map as it was.
+  for (const uint8_t colour : Room->RoundColour) EXPECT_EQ(colour, 0);
   EXPECT_EQ(Selected(), -1);
   ExpectBoldMarks(wrong);
 
@@ -243,7 +243,7 @@ TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
       EXPECT_EQ(Instructions(),
                 Shown(feedback, std::to_string(turn + 2) + ". Identify the highlighted country by clicking its name in the list."));
     else
-      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Identify Countries quiz. Blue: right, orange: wrong."));
+      EXPECT_EQ(Instructions(), Shown(feedback, "You have finished the Identify Countries quiz."));
   }
   EXPECT_EQ(Score(), std::to_string(right) + " right out of 39 turns, 0 turns to go");
   ExpectBoldMarks(wrong);

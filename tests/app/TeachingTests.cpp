@@ -91,6 +91,7 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
     Tools = Form->Teaching.get();
   }
   void ShowMe(bool on) { Tools->actShowMe->setChecked(on); }
+  void RoundOnMap(bool on) { Tools->actRoundOnMap->setChecked(on); }
 
   // The user points at the main part of a country (list index) and presses there.
   void ClickCountry(int listIndex) { ClickMap(CountryPoint(listIndex)); }
@@ -177,6 +178,7 @@ TEST_F(Teaching, TheMenuBarOffersEveryActionWithAShortcutAndFollowsTheModeButton
                            {"Practise my &mistakes", "Ctrl+R"},
                            {"Practise &due countries", "Ctrl+D"},
                            {"&Show me the right country after a miss", "Ctrl+H"},
+                           {"Show each finished &round on the map", "Ctrl+B"},
                            {"E&xport results...", "Ctrl+E"},
                            {"&Quit", "Ctrl+Q"}}));
   EXPECT_EQ(helpItems, (std::vector<std::pair<std::string, std::string>>{{"&Instructions", "F1"}, {"&About", "Shift+F1"}}));
@@ -184,7 +186,9 @@ TEST_F(Teaching, TheMenuBarOffersEveryActionWithAShortcutAndFollowsTheModeButton
   // Nothing to practise or export yet.
   EXPECT_FALSE(Tools->actPractiseMistakes->isEnabled());
   EXPECT_FALSE(Tools->actExport->isEnabled());
-  EXPECT_TRUE(Tools->actShowMe->isChecked());
+  // The two choices that change how a round goes are the learner's to make: off at first.
+  EXPECT_FALSE(Tools->actShowMe->isChecked());
+  EXPECT_FALSE(Tools->actRoundOnMap->isChecked());
 
   // The shortcuts work from the window, and the menu and the buttons show the same mode.
   Form->activateWindow();
@@ -244,8 +248,7 @@ TEST_F(Teaching, APractiseRoundAsksTheThreeMissedCountriesAndCountsOverThem) {
   }
   EXPECT_EQ(asked, missed);
   EXPECT_EQ(Marked(), std::set<int>{missedAgain});
-  EXPECT_NE(Instructions().find("You have finished the Find Countries quiz. Blue: right, orange: wrong."),
-            std::string::npos);
+  EXPECT_EQ(Instructions().substr(Instructions().size() - 42), "You have finished the Find Countries quiz.");
   EXPECT_TRUE(Tools->actPractiseMistakes->isEnabled());
 
   // From Identify, the practice round is an Identify round.
@@ -265,7 +268,7 @@ TEST_F(Teaching, APractiseRoundAsksTheThreeMissedCountriesAndCountsOverThem) {
 
 TEST_F(Teaching, TheEndOfARoundShowsItsCountriesInBlueAndOrangeUntilTheLearnerMovesOn) {
   Make();
-  ShowMe(false);
+  RoundOnMap(true);
   Form->rbFind->click();
   std::vector<std::pair<int, bool>> answers;
   for (int turn = 0; turn < 3; ++turn) {
@@ -315,6 +318,7 @@ TEST_F(Teaching, TheEndOfARoundShowsItsCountriesInBlueAndOrangeUntilTheLearnerMo
 
 TEST_F(Teaching, ShowMeBringsTheRightCountryIntoViewAndFlashesItThreeTimesBeforeTheNextQuestion) {
   Make();
+  ShowMe(true);
   Form->rbFind->click();
   const int asked = Quiz->AskedIndex();
   const int nation = TWorld::NationFromListIndex(asked);
@@ -370,6 +374,11 @@ TEST_F(Teaching, ShowMeRunsOnTheWindowsOwnTimerAndItsChoiceIsKeptInTheSettings) 
   const QString settingsFile = QString::fromStdString(Folder + "Orvanto.ini");
   Settings = std::make_unique<TSettingsStore>(settingsFile);
   Make(true);
+  EXPECT_FALSE(Tools->actShowMe->isChecked());
+  Tools->actShowMe->trigger();
+  EXPECT_EQ(SettingsValue(settingsFile, "Software/Ixo/Orvanto/ShowMe").toInt(), 1);
+  Tools->actRoundOnMap->trigger();
+  EXPECT_EQ(SettingsValue(settingsFile, "Software/Ixo/Orvanto/RoundOnMap").toInt(), 1);
   Form->rbFind->click();
   QElapsedTimer clock;
   clock.start();
@@ -380,13 +389,22 @@ TEST_F(Teaching, ShowMeRunsOnTheWindowsOwnTimerAndItsChoiceIsKeptInTheSettings) 
   EXPECT_GE(clock.elapsed(), 1400);
   EXPECT_NE(Instructions().find("2. Click "), std::string::npos);
 
+  Form.reset();
+  Settings = std::make_unique<TSettingsStore>(settingsFile);
+  Make(true);
+  EXPECT_TRUE(Tools->actShowMe->isChecked());
+  EXPECT_TRUE(Quiz->ShowMeEnabled);
+  EXPECT_TRUE(Tools->actRoundOnMap->isChecked());
   Tools->actShowMe->trigger();
+  Tools->actRoundOnMap->trigger();
   EXPECT_EQ(SettingsValue(settingsFile, "Software/Ixo/Orvanto/ShowMe").toInt(), 0);
+  EXPECT_EQ(SettingsValue(settingsFile, "Software/Ixo/Orvanto/RoundOnMap").toInt(), 0);
   Form.reset();
   Settings = std::make_unique<TSettingsStore>(settingsFile);
   Make(true);
   EXPECT_FALSE(Tools->actShowMe->isChecked());
   EXPECT_FALSE(Quiz->ShowMeEnabled);
+  EXPECT_FALSE(Tools->actRoundOnMap->isChecked());
 }
 
 // The progress file after every answer, as a program killed between answers leaves it.
