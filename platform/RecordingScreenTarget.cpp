@@ -1,6 +1,7 @@
 #include "platform/RecordingScreenTarget.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace orv {
@@ -44,6 +45,27 @@ void TRecordingScreenTarget::TransferSegment(const TSegmentTransfer& t) {
     }
   }
   Transfers.push_back(std::move(rec));
+}
+
+void TRecordingScreenTarget::ScrollArea(const Rect& area, int dx, int dy) {
+  Scrolls.push_back(TRecordedScroll{area, dx, dy});
+  Rect cut;
+  if (!IntersectRect(cut, area, Rect{0, 0, ScreenWidth, ScreenHeight})) return;
+  // A move by the whole area or more keeps nothing in it.
+  if (std::llabs(int64_t{dx}) >= RectWidth(cut) || std::llabs(int64_t{dy}) >= RectHeight(cut)) return;
+  const std::vector<uint8_t> before = Pixels;
+  for (int y = cut.Top; y < cut.Bottom; ++y)
+    for (int x = cut.Left; x < cut.Right; ++x) {
+      if (!PtInRect(cut, Point{x - dx, y - dy})) continue;  // uncovered: keeps what it showed
+      Pixels[static_cast<size_t>(y) * static_cast<size_t>(ScreenWidth) + static_cast<size_t>(x)] =
+          before[static_cast<size_t>(y - dy) * static_cast<size_t>(ScreenWidth) + static_cast<size_t>(x - dx)];
+    }
+}
+
+int64_t TRecordingScreenTarget::TransferredPixels() const {
+  int64_t shown = 0;
+  for (const TRecordedTransfer& t : Transfers) shown += int64_t{RectWidth(t.Dest)} * RectHeight(t.Dest);
+  return shown;
 }
 
 uint8_t TRecordingScreenTarget::Pixel(int x, int y) const {

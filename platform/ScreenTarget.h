@@ -9,8 +9,12 @@
 // left column is SourceX and whose bottom line is stored line SourceY (lines counted from the
 // segment's bottom) is shown, at 1:1 scale, with its top-left corner at DestX, DestY of the
 // target. Every pixel is copied (no transparency); a pixel value i means palette entry i.
+// A target may also move what it already shows (a scroll), so that only the uncovered strips
+// need to be sent.
 #include <array>
 #include <cstdint>
+
+#include "foundation/Geometry.h"
 
 namespace orv {
 
@@ -77,6 +81,11 @@ class TScreenTarget {
   // Shows one rectangle of a segment buffer (see the top of this file). Rectangles reaching
   // outside the target are cut at its edges.
   virtual void TransferSegment(const TSegmentTransfer& transfer) = 0;
+  // Moves what the target shows inside area (cut at the target's edges) by dx, dy: the pixel
+  // at (x, y) goes to (x + dx, y + dy) when that lies inside area, and is lost otherwise. The
+  // strips of area that the move uncovers show anything until pixels are sent there. Nothing
+  // outside area changes.
+  virtual void ScrollArea(const Rect& area, int dx, int dy) = 0;
 };
 
 }  // namespace orv

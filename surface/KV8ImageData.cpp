@@ -21,6 +21,7 @@ void TKV8ImageData::Setup(uint16_t width, uint16_t height, uint8_t segmentCount,
   HasTransparent = hasTransparent;
   PBMInfo = pbmInfo;
   LineStride = TKV8Image::LineStride(width);
+  SegmentLines = TKV8Image::SegmentRows(width, height, 0);
   ResetClipRect();
 }
 
@@ -48,8 +49,6 @@ void TKV8ImageData::ClipToDrawArea(Rect& rect) const {
 void TKV8ImageData::SetClipRect(const Rect& rect) { IntersectRect(ClipRect, rect, GetBounds()); }
 
 void TKV8ImageData::ResetClipRect() { ClipRect = GetBounds(); }
-
-uint16_t TKV8ImageData::RowsPerSegment() const { return TKV8Image::SegmentRows(Width, Height, 0); }
 
 TKV8ImageSegment* TKV8ImageData::SegmentForLine(int y) const {
   const uint16_t r = RowsPerSegment();
@@ -118,8 +117,8 @@ void TKV8ImageData::FillRect(Rect rect, uint8_t colour) {
   AddDamage(rect);
 }
 
-void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
-  const int tc = source.TransparentColor();
+bool TKV8ImageData::ClipCopy(Point at, Rect& sourceRect, const TKV8ImageData& source, bool flipHorizontal,
+                             bool flipVertical, const Rect& clip, Rect& dest) {
   if (sourceRect.Left < 0) {
     at.X -= sourceRect.Left;
     sourceRect.Left = 0;
@@ -129,23 +128,29 @@ void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
     sourceRect.Top = 0;
   }
   source.NormalizeRect(sourceRect);
-  Rect dest{at.X, at.Y, at.X + RectWidth(sourceRect), at.Y + RectHeight(sourceRect)};
-  IntersectRect(dest, dest, ClipRect);
-  if (source.FlipHorizontal) {
+  dest = Rect{at.X, at.Y, at.X + RectWidth(sourceRect), at.Y + RectHeight(sourceRect)};
+  IntersectRect(dest, dest, clip);
+  if (flipHorizontal) {
     sourceRect.Right -= dest.Left - at.X;
     sourceRect.Left = sourceRect.Right - RectWidth(dest);
   } else {
     sourceRect.Left += dest.Left - at.X;
     sourceRect.Right = sourceRect.Left + RectWidth(dest);
   }
-  if (source.FlipVertical) {
+  if (flipVertical) {
     sourceRect.Bottom -= dest.Top - at.Y;
     sourceRect.Top = sourceRect.Bottom - RectHeight(dest);
   } else {
     sourceRect.Top += dest.Top - at.Y;
     sourceRect.Bottom = sourceRect.Top + RectHeight(dest);
   }
-  if (IsRectEmpty(sourceRect) || IsRectEmpty(dest)) return;
+  return !IsRectEmpty(sourceRect) && !IsRectEmpty(dest);
+}
+
+void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
+  const int tc = source.TransparentColor();
+  Rect dest;
+  if (!ClipCopy(at, sourceRect, source, source.FlipHorizontal, source.FlipVertical, ClipRect, dest)) return;
 
   const int w = RectWidth(dest);
   const int lines = RectHeight(dest);
@@ -174,6 +179,79 @@ void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
   AddDamage(dest);
 }
 
+void TKV8ImageData::DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect, TKV8ImageData& mask, Point maskAt,
+                               uint8_t maskIndex) {
+  // Only destination points whose mask point lies inside the mask are drawn.
+  const Point toMask = PointSub(maskAt, at);
+  Rect clip;
+  if (!IntersectRect(clip, ClipRect, RectAdd(mask.GetBounds(), PointSub(Point{}, toMask)))) return;
+  Rect dest;
+  if (!ClipCopy(at, sourceRect, source, source.FlipHorizontal, source.FlipVertical, clip, dest)) return;
+
+  const int w = RectWidth(dest);
+  const int lines = RectHeight(dest);
+  const int mx = dest.Left + toMask.X;
+  int my = dest.Top + toMask.Y;
+  int dy = dest.Top;
+  int sy = source.FlipVertical ? sourceRect.Bottom - 1 : sourceRect.Top;
+  uint8_t* d = StartLine(dest.Left, dy);
+  uint8_t* s = source.StartLine(sourceRect.Left, sy);
+  uint8_t* m = mask.StartLine(mx, my);
+  for (int line = 0;; ++line) {
+    if (source.FlipHorizontal) {
+      for (int k = 0; k < w; ++k)
+        if (m[w - 1 - k] == maskIndex) d[w - 1 - k] = s[k];
+    } else {
+      for (int k = 0; k < w; ++k)
+        if (m[k] == maskIndex) d[k] = s[k];
+    }
+    if (line + 1 >= lines) break;
+    d = NextStartLine(d, dest.Left, dy);
+    s = source.FlipVertical ? source.PrevStartLine(s, sourceRect.Left, sy) : source.NextStartLine(s, sourceRect.Left, sy);
+    m = mask.NextStartLine(m, mx, my);
+  }
+  mask.UnlockSegment(mx, my);
+  source.UnlockSegment(sourceRect.Left, sy);
+  UnlockSegment(dest.Left, dy);
+  AddDamage(dest);
+}
+
+void TKV8ImageData::MoveRect(Rect sourceRect, Point at) {
+  Rect dest;
+  if (!ClipCopy(at, sourceRect, *this, false, false, ClipRect, dest)) return;
+  const Point delta{dest.Left - sourceRect.Left, dest.Top - sourceRect.Top};
+  if (delta == Point{}) return;
+
+  // Moving down the picture, the lowest line goes first, so that no line is overwritten before
+  // it has moved; memmove takes care of the overlap within a line.
+  const size_t w = static_cast<size_t>(RectWidth(dest));
+  const int lines = RectHeight(dest);
+  for (int i = 0; i < lines; ++i) {
+    const int k = delta.Y > 0 ? lines - 1 - i : i;
+    uint8_t* to = StartLine(dest.Left, dest.Top + k);
+    const uint8_t* from = StartLine(sourceRect.Left, sourceRect.Top + k);
+    std::memmove(to, from, w);
+  }
+  UnlockLines(IMin(dest.Top, sourceRect.Top), IMax(dest.Bottom, sourceRect.Bottom));
+
+  // As a scroll the screen moves what it shows and is sent only the uncovered strips.
+  const Rect area = UnionRect(sourceRect, dest);
+  const int64_t moved = int64_t{RectWidth(dest)} * lines;
+  const int64_t uncovered = int64_t{RectWidth(area)} * RectHeight(area) - moved;
+  if (uncovered < moved)
+    AddDamageScroll(Damage, area, delta);
+  else
+    AddDamage(dest);
+}
+
+void TKV8ImageData::UnlockLines(int top, int bottom) {
+  const int r = RowsPerSegment();
+  if (!Segments || r == 0 || top >= bottom) return;
+  // Stored lines run from the bottom of the picture up.
+  for (int k = (Height - bottom) / r; k <= (Height - 1 - top) / r; ++k)
+    if (static_cast<size_t>(k) < Segments->size()) (*Segments)[static_cast<size_t>(k)]->Unlock();
+}
+
 void TKV8ImageData::AddDamage(Rect rect) {
   NormalizeRect(rect);
   AddDamageRect(Damage, rect);
@@ -188,8 +266,12 @@ Rect TKV8ImageData::SegmentRect(uint8_t index) const {
   return Rect{0, top, Width, bottom};
 }
 
-void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
+void TKV8ImageData::RequireBitmapInfo() const {
   if (!PBMInfo) throw KV8Exception("PBMInfo not initialized for Display");
+}
+
+void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
+  RequireBitmapInfo();
   PBMInfo->bmiHeader.biWidth = Width;
   for (int i = 0; i < SegmentCount && Segments && static_cast<size_t>(i) < Segments->size(); ++i) {
     const Rect seg = SegmentRect(static_cast<uint8_t>(i));
@@ -222,6 +304,13 @@ void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
 }
 
 void TKV8ImageData::DisplayDamage(TScreenTarget& dc, Point origin) {
+  RequireBitmapInfo();
+  if (Damage.ScrollPending) {
+    // The screen moves what it shows first; the entries are in the co-ordinates after it.
+    const TPendingScroll& scroll = Damage.Scroll;
+    dc.ScrollArea(RectAdd(scroll.Area, origin), scroll.Delta.X, scroll.Delta.Y);
+    Damage.ScrollPending = false;
+  }
   for (TDamageNode* node = Damage.FirstDamage(); node; node = TDamageList::NextDamage(node))
     Display(dc, Point{origin.X + node->Rect.Left, origin.Y + node->Rect.Top}, node->Rect);
   ClearDamage();

@@ -54,16 +54,27 @@ class TKV8ImageData {
   // Copies sourceRect of source to at in this surface (clipped to ClipRect, mirrored by the
   // source's flips, skipping the source's transparent colour) and records the damage.
   void Draw(Point at, TKV8ImageData& source, Rect sourceRect);
+  // Draw of source without its transparent colour, where only the pixels whose point of mask
+  // shows maskIndex are copied: the mask point maskAt lies under at, and destination pixels
+  // whose mask point lies outside mask keep their values. The whole copied rectangle is damage.
+  void DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect, TKV8ImageData& mask, Point maskAt,
+                  uint8_t maskIndex);
+  // Moves sourceRect of this surface to at in place (clipped like Draw, every pixel taken, no
+  // mirroring), right for overlapping rectangles, without any picture in between. When that
+  // is cheaper to show, it is recorded as a scroll of the rectangle that holds both places
+  // (its uncovered strips as damage); otherwise the destination is the damage.
+  void MoveRect(Rect sourceRect, Point at);
 
-  // Damage list.
+  // Damage list, with the pending scroll.
   void AddDamage(Rect rect);
-  bool HasDamage() const { return !Damage.IsEmpty(); }
-  void ClearDamage() { Damage.Clear(); }
+  bool HasDamage() const { return !Damage.IsEmpty() || Damage.ScrollPending; }
+  void ClearDamage() { ClearDamageList(Damage); }
 
   // Screen output. The caller selects the palette into dc around these calls.
   // "PBMInfo not initialized for Display".
   void Display(TScreenTarget& dc, Point at, const Rect& rect);
-  // Display of every damage entry at origin + its top-left corner, then ClearDamage.
+  // The pending scroll moved by origin, then Display of every damage entry at origin + its
+  // top-left corner, then ClearDamage.
   void DisplayDamage(TScreenTarget& dc, Point origin);
   // The part of the surface held by segment index; all-zero past the last segment.
   Rect SegmentRect(uint8_t index) const;
@@ -82,8 +93,20 @@ class TKV8ImageData {
   bool FlipHorizontal = false;
 
  private:
-  uint16_t RowsPerSegment() const;
+  uint16_t RowsPerSegment() const { return SegmentLines; }
   TKV8ImageSegment* SegmentForLine(int y) const;
+  // Fits a copy of sourceRect of source (read mirrored as the flips say)
+  // placed at `at` into clip: dest becomes the destination rectangle and sourceRect the part
+  // of the source that lands there. False when nothing is copied.
+  static bool ClipCopy(Point at, Rect& sourceRect, const TKV8ImageData& source, bool flipHorizontal,
+                       bool flipVertical, const Rect& clip, Rect& dest);
+  // "PBMInfo not initialized for Display" when there is no bitmap information.
+  void RequireBitmapInfo() const;
+  // Unlocks the segments that hold lines top to bottom - 1.
+  void UnlockLines(int top, int bottom);
+
+  // Lines in every segment but the last, from Setup: the geometry is worked out once.
+  uint16_t SegmentLines = 0;
 };
 
 }  // namespace orv

@@ -149,10 +149,11 @@ TEST_F(ViewTest, FrameIsOneBlackPixelInsideTheRectangle) {
   // A rectangle reaching past the view: the parts of the frame outside are not drawn at the
   // view's edge instead.
   Box->FrameRect(Rect{30, 20, 50, 40});
+  const QImage& after = Box->Backing();
   for (const QPoint p : {QPoint(30, 20), QPoint(39, 20), QPoint(30, 29)})
-    EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+    EXPECT_EQ(after.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
   for (const QPoint p : {QPoint(39, 25), QPoint(35, 29), QPoint(31, 21)})
-    EXPECT_NE(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+    EXPECT_NE(after.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
 }
 
 TEST_F(ViewTest, CursorNumbersAndScreenOrigin) {

@@ -156,6 +156,7 @@ class TFailingTarget : public TScreenTarget {
  public:
   const TPalette* SelectPalette(const TPalette*) override { return nullptr; }
   void TransferSegment(const TSegmentTransfer&) override { throw std::runtime_error("device lost"); }
+  void ScrollArea(const Rect&, int, int) override { throw std::runtime_error("device lost"); }
 };
 
 TEST(ScreenOutput, Failures) {

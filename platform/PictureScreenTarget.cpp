@@ -1,0 +1,233 @@
+#include "platform/PictureScreenTarget.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace orv {
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000u;
+
+uint32_t ScreenColour(uint8_t red, uint8_t green, uint8_t blue) {
+  return kBlack | (uint32_t{red} << 16) | (uint32_t{green} << 8) | uint32_t{blue};
+}
+
+}  // namespace
+
+TPictureScreenTarget::TPictureScreenTarget(int width, int height) {
+  for (int i = 0; i < 256; ++i) {
+    const auto grey = static_cast<uint8_t>(i);
+    Colours[static_cast<size_t>(i)] = ScreenColour(grey, grey, grey);
+  }
+  ResizePicture(width, height);
+}
+
+void TPictureScreenTarget::ResizePicture(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == Width && height == Height) return;
+  std::vector<uint32_t> resized(static_cast<size_t>(width) * static_cast<size_t>(height), kBlack);
+  const int keptWidth = std::min(width, Width);
+  for (int y = 0; y < std::min(height, Height); ++y)
+    ReadSpan(y, 0, keptWidth, resized.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
+  Pixels.swap(resized);
+  Width = width;
+  Height = height;
+  Origin = Point{};
+}
+
+uint32_t TPictureScreenTarget::PixelAt(int x, int y) const { return StoredLine(y)[Wrap(x + Origin.X, Width)]; }
+
+void TPictureScreenTarget::ReadSpan(int y, int x, int count, uint32_t* out) const {
+  if (count <= 0) return;
+  const uint32_t* line = StoredLine(y);
+  const int start = Wrap(x + Origin.X, Width);
+  const int first = std::min(count, Width - start);
+  std::memcpy(out, line + start, static_cast<size_t>(first) * sizeof(uint32_t));
+  std::memcpy(out + first, line, static_cast<size_t>(count - first) * sizeof(uint32_t));
+}
+
+void TPictureScreenTarget::WriteSpan(int y, int x, int count, const uint32_t* in) {
+  if (count <= 0) return;
+  uint32_t* line = StoredLine(y);
+  const int start = Wrap(x + Origin.X, Width);
+  const int first = std::min(count, Width - start);
+  std::memcpy(line + start, in, static_cast<size_t>(first) * sizeof(uint32_t));
+  std::memcpy(line, in + first, static_cast<size_t>(count - first) * sizeof(uint32_t));
+}
+
+const TPalette* TPictureScreenTarget::SelectPalette(const TPalette* palette) {
+  const TPalette* previous = Selected;
+  Selected = palette;
+  if (palette && !(HaveColours && *palette == ColoursFrom)) {
+    for (size_t i = 0; i < 256; ++i) {
+      const TPaletteEntry& e = palette->Entries[i];
+      Colours[i] = ScreenColour(e.Red, e.Green, e.Blue);
+    }
+    ColoursFrom = *palette;
+    HaveColours = true;
+    ColoursChanged();
+  }
+  return previous;
+}
+
+void TPictureScreenTarget::TransferSegment(const TSegmentTransfer& t) {
+  if (!t.Bits || !t.Info || t.Width <= 0 || t.Height <= 0) return;
+  const TBitmapInfoHeader& h = t.Info->bmiHeader;
+  if (h.biWidth <= 0 || h.biHeight == 0 || h.biBitCount != 8) return;
+  const int64_t stride = (static_cast<int64_t>(h.biWidth) + 3) & ~int64_t{3};
+  const int64_t lines = h.biHeight < 0 ? -static_cast<int64_t>(h.biHeight) : h.biHeight;
+  // Never read past the buffer the header describes.
+  const int64_t available = h.biSizeImage ? static_cast<int64_t>(h.biSizeImage) : stride * lines;
+  const int64_t usableLines = std::min<int64_t>(lines, available / stride);
+
+  // The source rectangle within the segment, then the part that lands inside the picture
+  // (in 64 bits, so that no sum of outside numbers can overflow).
+  int64_t x0 = 0;
+  int64_t x1 = t.Width;
+  const int64_t sourceX = t.SourceX;
+  const int64_t destX = t.DestX;
+  if (sourceX < 0) x0 = -sourceX;
+  if (sourceX + x1 > h.biWidth) x1 = h.biWidth - sourceX;
+  if (destX + x0 < 0) x0 = -destX;
+  if (destX + x1 > Width) x1 = Width - destX;
+  if (x1 <= x0) return;
+
+  const int left = static_cast<int>(destX + x0);
+  const int count = static_cast<int>(x1 - x0);
+  int changedTop = -1;
+  int changedBottom = -1;
+  for (int row = 0; row < t.Height; ++row) {
+    const int64_t destY = static_cast<int64_t>(t.DestY) + row;
+    if (destY < 0 || destY >= Height) continue;
+    // Row 0 is the top line of the rectangle: stored line SourceY + Height - 1.
+    const int64_t stored = static_cast<int64_t>(t.SourceY) + (t.Height - 1 - row);
+    if (stored < 0 || stored >= usableLines) continue;
+    const uint8_t* from = t.Bits + stored * stride + sourceX + x0;
+    // The line may wrap round the stored buffer's right edge: two runs then.
+    uint32_t* line = StoredLine(static_cast<int>(destY));
+    const int start = Wrap(left + Origin.X, Width);
+    const int first = std::min(count, Width - start);
+    for (int k = 0; k < first; ++k) line[start + k] = Colours[from[k]];
+    for (int k = first; k < count; ++k) line[k - first] = Colours[from[k]];
+    if (changedTop < 0) changedTop = static_cast<int>(destY);
+    changedBottom = static_cast<int>(destY);
+  }
+  if (changedTop < 0) return;
+  ConvertedPixels += static_cast<uint64_t>(count) * static_cast<uint64_t>(changedBottom - changedTop + 1);
+  Changed(Rect{left, changedTop, left + count, changedBottom + 1});
+}
+
+template <class F>
+void TPictureScreenTarget::ForEachSpanOutside(const Rect& area, F&& visit) {
+  for (int y = 0; y < Height; ++y) {
+    if (y < area.Top || y >= area.Bottom) {
+      visit(y, 0, Width);
+      continue;
+    }
+    if (area.Left > 0) visit(y, 0, area.Left);
+    if (area.Right < Width) visit(y, area.Right, Width - area.Right);
+  }
+}
+
+void TPictureScreenTarget::MoveOrigin(int dx, int dy) {
+  // Picture pixel p is stored at p + Origin; after the move it shows at p + (dx, dy).
+  Origin.X = ((Origin.X - dx) % Width + Width) % Width;
+  Origin.Y = ((Origin.Y - dy) % Height + Height) % Height;
+}
+
+void TPictureScreenTarget::ScrollArea(const Rect& area, int dx, int dy) {
+  Rect a;
+  if (!IntersectRect(a, area, Rect{0, 0, Width, Height}) || (dx == 0 && dy == 0)) return;
+  const int w = RectWidth(a);
+  const int h = RectHeight(a);
+  // A move by the whole area or more keeps nothing of it: there is nothing to move.
+  if (std::llabs(int64_t{dx}) < w && std::llabs(int64_t{dy}) < h) {
+    const int64_t inside = int64_t{w} * h;
+    const int64_t outside = int64_t{Width} * Height - inside;
+    if (outside <= inside) {
+      // Move every pixel by moving the origin, then put back the few outside area.
+      Scratch.resize(static_cast<size_t>(outside));
+      uint32_t* kept = Scratch.data();
+      ForEachSpanOutside(a, [&](int y, int x, int count) {
+        ReadSpan(y, x, count, kept);
+        kept += count;
+      });
+      MoveOrigin(dx, dy);
+      const uint32_t* back = Scratch.data();
+      ForEachSpanOutside(a, [&](int y, int x, int count) {
+        WriteSpan(y, x, count, back);
+        back += count;
+      });
+    } else {
+      // Move the lines of area one by one, the one moved into first when they overlap.
+      const int count = w - std::abs(dx);
+      const int fromX = dx > 0 ? a.Left : a.Left - dx;
+      Scratch.resize(static_cast<size_t>(count));
+      const int top = a.Top + std::max(dy, 0);
+      const int bottom = a.Bottom + std::min(dy, 0);
+      for (int i = 0; i < bottom - top; ++i) {
+        const int y = dy > 0 ? bottom - 1 - i : top + i;
+        ReadSpan(y - dy, fromX, count, Scratch.data());
+        WriteSpan(y, fromX + dx, count, Scratch.data());
+      }
+    }
+  }
+  Scrolled(a, dx, dy);
+}
+
+void TPictureScreenTarget::FramePicture(const Rect& rect, uint32_t colour) {
+  if (IsRectEmpty(rect)) return;
+  const Rect strips[] = {
+      Rect{rect.Left, rect.Top, rect.Right, rect.Top + 1},
+      Rect{rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom},
+      Rect{rect.Left, rect.Top, rect.Left + 1, rect.Bottom},
+      Rect{rect.Right - 1, rect.Top, rect.Right, rect.Bottom},
+  };
+  for (const Rect& whole : strips) {
+    Rect strip;
+    if (!IntersectRect(strip, whole, Rect{0, 0, Width, Height})) continue;
+    bool changed = false;
+    for (int y = strip.Top; y < strip.Bottom; ++y) {
+      uint32_t* line = StoredLine(y);
+      for (int x = strip.Left; x < strip.Right; ++x) {
+        uint32_t& pixel = line[Wrap(x + Origin.X, Width)];
+        if (pixel != colour) {
+          pixel = colour;
+          changed = true;
+        }
+      }
+    }
+    if (changed) Changed(strip);
+  }
+}
+
+int TPictureScreenTarget::PiecesOf(const Rect& rect, TPiece pieces[4]) const {
+  Rect r;
+  if (!IntersectRect(r, rect, Rect{0, 0, Width, Height})) return 0;
+  // Across and down, the rectangle lies in one run of the stored buffer or wraps into two.
+  struct TRun {
+    int Shown, Stored, Length;
+  };
+  const auto runs = [](int from, int length, int origin, int size, TRun out[2]) {
+    const int stored = Wrap(from + origin, size);
+    const int first = std::min(length, size - stored);
+    out[0] = TRun{from, stored, first};
+    if (first == length) return 1;
+    out[1] = TRun{from + first, 0, length - first};
+    return 2;
+  };
+  TRun across[2], down[2];
+  const int columns = runs(r.Left, RectWidth(r), Origin.X, Width, across);
+  const int rows = runs(r.Top, RectHeight(r), Origin.Y, Height, down);
+  int n = 0;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i)
+      pieces[n++] = TPiece{BoundsRect(across[i].Shown, down[j].Shown, across[i].Length, down[j].Length),
+                           Point{across[i].Stored, down[j].Stored}};
+  return n;
+}
+
+}  // namespace orv
