@@ -97,16 +97,12 @@ void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
   const Rect shape = NationSpriteRect[nation];
   TKV8ImageData* sheet = NationsImage->GetSurface();
 
-  if (on) {
-    // Every pixel of the shape rectangle that is not the sheet's background: the nation, in
-    // its own colour.
-    surface->Draw(PointSub(pos, Point{ScrollX, ScrollY}), *sheet, shape);
-  } else {
-    // The plain map back exactly where the sheet shows the nation, in one pass: its neighbours
-    // (and their highlight) stay untouched.
-    surface->DrawMasked(PointSub(pos, Point{ScrollX, ScrollY}), *MapImage->GetSurface(), RectAtPoint(shape, pos),
-                        *sheet, TopLeft(shape), NationColour[nation]);
-  }
+  // The nation's own pixels: in its colour from the sheet (highlight), or the plain map again.
+  // Its neighbours, and their highlight, stay untouched.
+  TKV8ImageData& source = on ? *sheet : *MapImage->GetSurface();
+  const Rect sourceRect = on ? shape : RectAtPoint(shape, pos);
+  surface->DrawMasked(PointSub(pos, Point{ScrollX, ScrollY}), source, sourceRect, *sheet, TopLeft(shape),
+                      NationColour[nation]);
 
   if (ShowNames) {
     // Every label is drawn again over the shape's rectangle, clipped to it and in the order of
@@ -128,11 +124,17 @@ void TMapRoom::DrawName(TKV8ImageData* surface, int label) {
   if (!surface) throw IxoException(GetResText(kResInvalidImageData));
   if (label < 0 || label >= LabelCount || !NamesImage) return;
   label = MainNation(label);
-  TKV8ImageData* names = NamesImage->GetSurface();
   const Point scroll{ScrollX, ScrollY};
-  surface->Draw(PointSub(LabelPos[label], scroll), *names, LabelRect[label]);
+  TKV8ImageData* names = NamesImage->GetSurface();
+  const auto draw = [&](int k) {
+    const Point at = PointSub(LabelPos[k], scroll);
+    // Most labels lie outside a clipped redraw's strip: those are passed over at once.
+    Rect shown;
+    if (IntersectRect(shown, RectAtPoint(LabelRect[k], at), surface->ClipRect)) surface->Draw(at, *names, LabelRect[k]);
+  };
+  draw(label);
   // Russia's name is written twice: over the map's eastern edge and over Kaliningrad.
-  if (label == 31) surface->Draw(PointSub(LabelPos[32], scroll), *names, LabelRect[32]);
+  if (label == 31) draw(32);
 }
 
 // ---- finding a country ----

@@ -10,6 +10,12 @@ namespace {
 
 constexpr uint32_t kBlack = 0xFF000000u;
 
+// The four one-pixel sides just inside a rectangle.
+std::array<Rect, 4> SidesOf(const Rect& r) {
+  return {Rect{r.Left, r.Top, r.Right, r.Top + 1}, Rect{r.Left, r.Bottom - 1, r.Right, r.Bottom},
+          Rect{r.Left, r.Top, r.Left + 1, r.Bottom}, Rect{r.Right - 1, r.Top, r.Right, r.Bottom}};
+}
+
 uint32_t ScreenColour(uint8_t red, uint8_t green, uint8_t blue) {
   return kBlack | (uint32_t{red} << 16) | (uint32_t{green} << 8) | uint32_t{blue};
 }
@@ -28,6 +34,7 @@ void TPictureScreenTarget::ResizePicture(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == Width && height == Height) return;
+  BurnFrame();
   std::vector<uint32_t> resized(static_cast<size_t>(width) * static_cast<size_t>(height), kBlack);
   const int keptWidth = std::min(width, Width);
   for (int y = 0; y < std::min(height, Height); ++y)
@@ -38,10 +45,12 @@ void TPictureScreenTarget::ResizePicture(int width, int height) {
   Origin = Point{};
 }
 
-uint32_t TPictureScreenTarget::PixelAt(int x, int y) const { return StoredLine(y)[Wrap(x + Origin.X, Width)]; }
+uint32_t TPictureScreenTarget::PixelAt(int x, int y) const {
+  if (Framed && PtInRect(Frame, Point{x, y}) && !PtInRect(FrameInside(), Point{x, y})) return FrameColour;
+  return StoredLine(y)[Wrap(x + Origin.X, Width)];
+}
 
 void TPictureScreenTarget::ReadSpan(int y, int x, int count, uint32_t* out) const {
-  if (count <= 0) return;
   const uint32_t* line = StoredLine(y);
   const int start = Wrap(x + Origin.X, Width);
   const int first = std::min(count, Width - start);
@@ -50,7 +59,6 @@ void TPictureScreenTarget::ReadSpan(int y, int x, int count, uint32_t* out) cons
 }
 
 void TPictureScreenTarget::WriteSpan(int y, int x, int count, const uint32_t* in) {
-  if (count <= 0) return;
   uint32_t* line = StoredLine(y);
   const int start = Wrap(x + Origin.X, Width);
   const int first = std::min(count, Width - start);
@@ -97,6 +105,9 @@ void TPictureScreenTarget::TransferSegment(const TSegmentTransfer& t) {
 
   const int left = static_cast<int>(destX + x0);
   const int count = static_cast<int>(x1 - x0);
+  if (TouchesFrame(Rect{left, IMax(t.DestY, 0), left + count, static_cast<int>(
+                                                                   std::min<int64_t>(int64_t{t.DestY} + t.Height, Height))}))
+    BurnFrame();
   int changedTop = -1;
   int changedBottom = -1;
   for (int row = 0; row < t.Height; ++row) {
@@ -120,15 +131,24 @@ void TPictureScreenTarget::TransferSegment(const TSegmentTransfer& t) {
   Changed(Rect{left, changedTop, left + count, changedBottom + 1});
 }
 
-template <class F>
-void TPictureScreenTarget::ForEachSpanOutside(const Rect& area, F&& visit) {
+void TPictureScreenTarget::CopyOutside(const Rect& area, uint32_t* kept, bool putBack) {
   for (int y = 0; y < Height; ++y) {
+    uint32_t* line = StoredLine(y);
+    const auto copy = [&](int from, int to) {
+      for (int x = from; x < to; ++x) {
+        uint32_t& pixel = line[Wrap(x + Origin.X, Width)];
+        if (putBack)
+          pixel = *kept++;
+        else
+          *kept++ = pixel;
+      }
+    };
     if (y < area.Top || y >= area.Bottom) {
-      visit(y, 0, Width);
-      continue;
+      copy(0, Width);
+    } else {
+      copy(0, area.Left);
+      copy(area.Right, Width);
     }
-    if (area.Left > 0) visit(y, 0, area.Left);
-    if (area.Right < Width) visit(y, area.Right, Width - area.Right);
   }
 }
 
@@ -143,24 +163,24 @@ void TPictureScreenTarget::ScrollArea(const Rect& area, int dx, int dy) {
   if (!IntersectRect(a, area, Rect{0, 0, Width, Height}) || (dx == 0 && dy == 0)) return;
   const int w = RectWidth(a);
   const int h = RectHeight(a);
+  if (TouchesFrame(a)) BurnFrame();
   // A move by the whole area or more keeps nothing of it: there is nothing to move.
   if (std::llabs(int64_t{dx}) < w && std::llabs(int64_t{dy}) < h) {
     const int64_t inside = int64_t{w} * h;
     const int64_t outside = int64_t{Width} * Height - inside;
-    if (outside <= inside) {
+    Rect shown;
+    IntersectRect(shown, FrameInside(), Rect{0, 0, Width, Height});
+    const bool frameHidesTheRest = Framed && Frame.Left <= 0 && Frame.Top <= 0 && Frame.Right >= Width &&
+                                   Frame.Bottom >= Height && shown == a;
+    if (frameHidesTheRest) {
+      // Everything outside area lies under the frame: no pixel there is ever seen.
+      MoveOrigin(dx, dy);
+    } else if (outside <= inside) {
       // Move every pixel by moving the origin, then put back the few outside area.
       Scratch.resize(static_cast<size_t>(outside));
-      uint32_t* kept = Scratch.data();
-      ForEachSpanOutside(a, [&](int y, int x, int count) {
-        ReadSpan(y, x, count, kept);
-        kept += count;
-      });
+      CopyOutside(a, Scratch.data(), false);
       MoveOrigin(dx, dy);
-      const uint32_t* back = Scratch.data();
-      ForEachSpanOutside(a, [&](int y, int x, int count) {
-        WriteSpan(y, x, count, back);
-        back += count;
-      });
+      CopyOutside(a, Scratch.data(), true);
     } else {
       // Move the lines of area one by one, the one moved into first when they overlap.
       const int count = w - std::abs(dx);
@@ -178,30 +198,45 @@ void TPictureScreenTarget::ScrollArea(const Rect& area, int dx, int dy) {
   Scrolled(a, dx, dy);
 }
 
-void TPictureScreenTarget::FramePicture(const Rect& rect, uint32_t colour) {
-  if (IsRectEmpty(rect)) return;
-  const Rect strips[] = {
-      Rect{rect.Left, rect.Top, rect.Right, rect.Top + 1},
-      Rect{rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom},
-      Rect{rect.Left, rect.Top, rect.Left + 1, rect.Bottom},
-      Rect{rect.Right - 1, rect.Top, rect.Right, rect.Bottom},
-  };
-  for (const Rect& whole : strips) {
-    Rect strip;
-    if (!IntersectRect(strip, whole, Rect{0, 0, Width, Height})) continue;
-    bool changed = false;
-    for (int y = strip.Top; y < strip.Bottom; ++y) {
+bool TPictureScreenTarget::TouchesFrame(const Rect& rect) const {
+  if (!Framed || IsRectEmpty(rect)) return false;
+  Rect common;
+  if (!IntersectRect(common, rect, Frame)) return false;
+  const Rect inside = FrameInside();
+  return !(common.Left >= inside.Left && common.Top >= inside.Top && common.Right <= inside.Right &&
+           common.Bottom <= inside.Bottom);
+}
+
+void TPictureScreenTarget::BurnFrame() {
+  if (!Framed) return;
+  Framed = false;
+  for (const Rect& whole : SidesOf(Frame)) {
+    Rect side;
+    if (!IntersectRect(side, whole, Rect{0, 0, Width, Height})) continue;
+    for (int y = side.Top; y < side.Bottom; ++y) {
       uint32_t* line = StoredLine(y);
-      for (int x = strip.Left; x < strip.Right; ++x) {
-        uint32_t& pixel = line[Wrap(x + Origin.X, Width)];
-        if (pixel != colour) {
-          pixel = colour;
-          changed = true;
-        }
-      }
+      for (int x = side.Left; x < side.Right; ++x) line[Wrap(x + Origin.X, Width)] = FrameColour;
     }
-    if (changed) Changed(strip);
   }
+}
+
+void TPictureScreenTarget::FramePicture(const Rect& rect, uint32_t colour) {
+  if (Framed && rect == Frame && colour == FrameColour) return;
+  BurnFrame();
+  if (IsRectEmpty(rect)) return;
+  Framed = true;
+  Frame = rect;
+  FrameColour = colour;
+  for (const Rect& whole : SidesOf(rect)) {
+    Rect side;
+    if (IntersectRect(side, whole, Rect{0, 0, Width, Height})) Changed(side);
+  }
+}
+
+bool TPictureScreenTarget::FrameOver(Rect& rect, uint32_t& colour) const {
+  rect = Frame;
+  colour = FrameColour;
+  return Framed;
 }
 
 int TPictureScreenTarget::PiecesOf(const Rect& rect, TPiece pieces[4]) const {

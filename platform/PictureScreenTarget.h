@@ -36,9 +36,14 @@ class TPictureScreenTarget : public TScreenTarget {
   int PictureHeight() const { return Height; }
   // The colour shown at (x, y), which must lie inside the picture.
   uint32_t PixelAt(int x, int y) const;
-  // Sets the one-pixel frame just inside rect (cut at the picture's edges) to colour; each
-  // side that was not all that colour already is reported as changed.
+  // Shows a one-pixel frame of that colour just inside rect over the picture. The frame is
+  // kept as a rectangle, not written into the pixels: drawing the same frame again costs and
+  // changes nothing, and a scroll inside it need not keep the pixels it hides. Pixels sent or
+  // scrolled onto it, and another frame, put it into the pixels first, as if it had been drawn
+  // there. A new frame's sides are reported as changed.
   void FramePicture(const Rect& rect, uint32_t colour);
+  // The frame shown over the picture, if any.
+  bool FrameOver(Rect& rect, uint32_t& colour) const;
 
   // A part of the picture and where it lies in the stored buffer.
   struct TPiece {
@@ -70,9 +75,14 @@ class TPictureScreenTarget : public TScreenTarget {
   void WriteSpan(int y, int x, int count, const uint32_t* in);
   // Moves the origin by dx, dy: every pixel of the picture moves, round its edges.
   void MoveOrigin(int dx, int dy);
-  // Calls visit(y, x, count) for each run of a line of the picture that lies outside area.
-  template <class F>
-  void ForEachSpanOutside(const Rect& area, F&& visit);
+  // Copies the pixels outside area, line by line, into kept, or from it back into place.
+  void CopyOutside(const Rect& area, uint32_t* kept, bool putBack);
+  // The frame's inside: what it does not hide.
+  Rect FrameInside() const { return Rect{Frame.Left + 1, Frame.Top + 1, Frame.Right - 1, Frame.Bottom - 1}; }
+  // Whether rect reaches onto the frame's sides.
+  bool TouchesFrame(const Rect& rect) const;
+  // Writes the frame into the pixels and forgets it.
+  void BurnFrame();
 
   int Width = 0;
   int Height = 0;
@@ -83,6 +93,9 @@ class TPictureScreenTarget : public TScreenTarget {
   TPalette ColoursFrom;
   bool HaveColours = false;
   const TPalette* Selected = nullptr;
+  bool Framed = false;
+  Rect Frame;
+  uint32_t FrameColour = 0;
   // Kept between scrolls so that a scroll allocates nothing once it has run.
   std::vector<uint32_t> Scratch;
 };

@@ -1,11 +1,54 @@
 #include "surface/KV8ImageData.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
 #include "foundation/Exceptions.h"
 
 namespace orv {
+
+namespace {
+
+// Lines of a band of DrawMasked's damage.
+constexpr int kDamageBandLines = 8;
+
+bool Overlap(const uint8_t* a, const uint8_t* b, size_t count) { return a < b + count && b < a + count; }
+
+// to[k] := from[k] for every k < count where from[k] is not skip. Lines that do not overlap are
+// done many bytes at a time: each byte is chosen without a branch.
+void CopyUnless(uint8_t* to, const uint8_t* from, uint8_t skip, size_t count) {
+  if (Overlap(to, from, count)) {
+    for (size_t k = 0; k < count; ++k)
+      if (from[k] != skip) to[k] = from[k];
+    return;
+  }
+  uint8_t* __restrict out = to;
+  const uint8_t* __restrict in = from;
+  for (size_t k = 0; k < count; ++k) {
+    const auto take = static_cast<uint8_t>(-static_cast<int>(in[k] != skip));
+    out[k] = static_cast<uint8_t>((in[k] & take) | (out[k] & ~take));
+  }
+}
+
+// to[k] := from[k] for every k < count where mask[k] is index; the same way.
+void CopyWhere(uint8_t* to, const uint8_t* from, const uint8_t* mask, uint8_t index, size_t count) {
+  if (Overlap(to, from, count) || Overlap(to, mask, count)) {
+    for (size_t k = 0; k < count; ++k)
+      if (mask[k] == index) to[k] = from[k];
+    return;
+  }
+  uint8_t* __restrict out = to;
+  const uint8_t* __restrict in = from;
+  const uint8_t* __restrict where = mask;
+  for (size_t k = 0; k < count; ++k) {
+    const auto take = static_cast<uint8_t>(-static_cast<int>(where[k] == index));
+    out[k] = static_cast<uint8_t>((in[k] & take) | (out[k] & ~take));
+  }
+}
+
+}  // namespace
 
 TKV8ImageData::TKV8ImageData() = default;
 
@@ -22,6 +65,15 @@ void TKV8ImageData::Setup(uint16_t width, uint16_t height, uint8_t segmentCount,
   PBMInfo = pbmInfo;
   LineStride = TKV8Image::LineStride(width);
   SegmentLines = TKV8Image::SegmentRows(width, height, 0);
+  // Picture line y is stored line s = height - 1 - y: segment s div R, line s mod R of it.
+  LinePlaces.assign(height, TLinePlace{0, kNoSegment});
+  if (SegmentLines > 0)
+    for (int y = 0; y < height; ++y) {
+      const int stored = height - 1 - y;
+      LinePlaces[static_cast<size_t>(y)] =
+          TLinePlace{static_cast<uint32_t>(LineStride) * static_cast<uint32_t>(stored % SegmentLines),
+                     static_cast<uint16_t>(stored / SegmentLines)};
+    }
   ResetClipRect();
 }
 
@@ -51,17 +103,14 @@ void TKV8ImageData::SetClipRect(const Rect& rect) { IntersectRect(ClipRect, rect
 void TKV8ImageData::ResetClipRect() { ClipRect = GetBounds(); }
 
 TKV8ImageSegment* TKV8ImageData::SegmentForLine(int y) const {
-  const uint16_t r = RowsPerSegment();
-  if (!Segments || r == 0) return nullptr;
-  const size_t k = static_cast<size_t>((Height - y - 1) / r);
+  if (!Segments || y < 0 || static_cast<size_t>(y) >= LinePlaces.size()) return nullptr;
+  const size_t k = LinePlaces[static_cast<size_t>(y)].Segment;
   if (k >= Segments->size() || k >= SegmentCount) return nullptr;
   return (*Segments)[k].get();
 }
 
 uint8_t* TKV8ImageData::StartLine(int x, int y) {
   if (x < 0 || y < 0 || x >= Width || y >= Height) throw KV8Exception("StartLine: co-ordinates outside drawing area");
-  const int s = Height - y - 1;
-  const int r = RowsPerSegment();
   uint8_t* base = nullptr;
   try {
     TKV8ImageSegment* seg = SegmentForLine(y);
@@ -71,26 +120,26 @@ uint8_t* TKV8ImageData::StartLine(int x, int y) {
     throw KV8Exception("StartLine: Lock failed");
   }
   if (!base) throw KV8Exception("StartLine: Lock failed");
-  return base + static_cast<size_t>(LineStride) * static_cast<size_t>(s % r) + static_cast<size_t>(x);
+  return base + LinePlaces[static_cast<size_t>(y)].Offset + static_cast<size_t>(x);
 }
 
-uint8_t* TKV8ImageData::PrevStartLine(uint8_t* p, int x, int& y) {
+uint8_t* TKV8ImageData::StepUp(uint8_t* p, int x, int& y) {
   --y;
   if (x < 0 || y < 0 || x >= Width || y >= Height)
     throw KV8Exception("PrevStartLine: co-ordinates outside drawing area");
-  const int r = RowsPerSegment();
-  if ((Height - y - 1) / r == (Height - y - 2) / r && y + 1 < Height) return p + LineStride;
-  if (y + 1 < Height) UnlockSegment(x, y + 1);
+  if (y + 1 >= Height) return StartLine(x, y);
+  if (SameSegment(y, y + 1)) return p + LineStride;
+  UnlockSegment(x, y + 1);
   return StartLine(x, y);
 }
 
-uint8_t* TKV8ImageData::NextStartLine(uint8_t* p, int x, int& y) {
+uint8_t* TKV8ImageData::StepDown(uint8_t* p, int x, int& y) {
   ++y;
   if (x < 0 || y < 0 || x >= Width || y >= Height)
     throw KV8Exception("NextStartLine: co-ordinates outside drawing area");
-  const int r = RowsPerSegment();
-  if ((Height - y - 1) / r == (Height - y) / r && y >= 1) return p - LineStride;
-  if (y >= 1) UnlockSegment(x, y - 1);
+  if (y < 1) return StartLine(x, y);
+  if (SameSegment(y, y - 1)) return p - LineStride;
+  UnlockSegment(x, y - 1);
   return StartLine(x, y);
 }
 
@@ -165,8 +214,7 @@ void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
         if (tc < 0 || v != tc) d[w - 1 - k] = v;
       }
     } else if (tc >= 0) {
-      for (int k = 0; k < w; ++k)
-        if (s[k] != tc) d[k] = s[k];
+      CopyUnless(d, s, static_cast<uint8_t>(tc), static_cast<size_t>(w));
     } else {
       std::memmove(d, s, static_cast<size_t>(w));
     }
@@ -197,13 +245,33 @@ void TKV8ImageData::DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect,
   uint8_t* d = StartLine(dest.Left, dy);
   uint8_t* s = source.StartLine(sourceRect.Left, sy);
   uint8_t* m = mask.StartLine(mx, my);
+  // The damage goes band by band of lines: each band records the columns between the first and
+  // the last point where the mask matched, all that can have changed, so that a thin shape
+  // does not send its whole rectangle to the screen.
+  int bandTop = dest.Top;
+  int bandLeft = w;
+  int bandRight = 0;
   for (int line = 0;; ++line) {
-    if (source.FlipHorizontal) {
-      for (int k = 0; k < w; ++k)
-        if (m[w - 1 - k] == maskIndex) d[w - 1 - k] = s[k];
-    } else {
-      for (int k = 0; k < w; ++k)
-        if (m[k] == maskIndex) d[k] = s[k];
+    // Only the columns from the first match to the last are visited, many at a time.
+    if (const auto* first = static_cast<const uint8_t*>(std::memchr(m, maskIndex, static_cast<size_t>(w)))) {
+      const auto* last = static_cast<const uint8_t*>(memrchr(m, maskIndex, static_cast<size_t>(w)));
+      const int from = static_cast<int>(first - m);
+      const int to = static_cast<int>(last - m) + 1;
+      if (source.FlipHorizontal) {
+        for (int k = from; k < to; ++k)
+          if (m[k] == maskIndex) d[k] = s[w - 1 - k];
+      } else {
+        CopyWhere(d + from, s + from, m + from, maskIndex, static_cast<size_t>(to - from));
+      }
+      bandLeft = IMin(bandLeft, from);
+      bandRight = IMax(bandRight, to);
+    }
+    if ((line + 1) % kDamageBandLines == 0 || line + 1 >= lines) {
+      const int bandBottom = dest.Top + line + 1;
+      if (bandLeft < bandRight) AddDamage(Rect{dest.Left + bandLeft, bandTop, dest.Left + bandRight, bandBottom});
+      bandTop = bandBottom;
+      bandLeft = w;
+      bandRight = 0;
     }
     if (line + 1 >= lines) break;
     d = NextStartLine(d, dest.Left, dy);
@@ -213,7 +281,6 @@ void TKV8ImageData::DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect,
   mask.UnlockSegment(mx, my);
   source.UnlockSegment(sourceRect.Left, sy);
   UnlockSegment(dest.Left, dy);
-  AddDamage(dest);
 }
 
 void TKV8ImageData::MoveRect(Rect sourceRect, Point at) {
@@ -222,17 +289,28 @@ void TKV8ImageData::MoveRect(Rect sourceRect, Point at) {
   const Point delta{dest.Left - sourceRect.Left, dest.Top - sourceRect.Top};
   if (delta == Point{}) return;
 
+  // Each segment the move reaches is locked once; its lines are then found from the geometry.
+  const int top = IMin(dest.Top, sourceRect.Top);
+  const int bottom = IMax(dest.Bottom, sourceRect.Bottom);
+  std::array<uint8_t*, 256> segmentBase;
+  for (int y = top; y < bottom; ++y)
+    if (y == top || !SameSegment(y, y - 1)) {
+      const TLinePlace& place = LinePlaces[static_cast<size_t>(y)];
+      segmentBase[place.Segment] = StartLine(0, y) - place.Offset;
+    }
+  const auto lineAt = [&](int x, int y) {
+    const TLinePlace& place = LinePlaces[static_cast<size_t>(y)];
+    return segmentBase[place.Segment] + place.Offset + x;
+  };
   // Moving down the picture, the lowest line goes first, so that no line is overwritten before
   // it has moved; memmove takes care of the overlap within a line.
   const size_t w = static_cast<size_t>(RectWidth(dest));
   const int lines = RectHeight(dest);
   for (int i = 0; i < lines; ++i) {
     const int k = delta.Y > 0 ? lines - 1 - i : i;
-    uint8_t* to = StartLine(dest.Left, dest.Top + k);
-    const uint8_t* from = StartLine(sourceRect.Left, sourceRect.Top + k);
-    std::memmove(to, from, w);
+    std::memmove(lineAt(dest.Left, dest.Top + k), lineAt(sourceRect.Left, sourceRect.Top + k), w);
   }
-  UnlockLines(IMin(dest.Top, sourceRect.Top), IMax(dest.Bottom, sourceRect.Bottom));
+  UnlockLines(top, bottom);
 
   // As a scroll the screen moves what it shows and is sent only the uncovered strips.
   const Rect area = UnionRect(sourceRect, dest);
@@ -245,11 +323,11 @@ void TKV8ImageData::MoveRect(Rect sourceRect, Point at) {
 }
 
 void TKV8ImageData::UnlockLines(int top, int bottom) {
-  const int r = RowsPerSegment();
-  if (!Segments || r == 0 || top >= bottom) return;
-  // Stored lines run from the bottom of the picture up.
-  for (int k = (Height - bottom) / r; k <= (Height - 1 - top) / r; ++k)
-    if (static_cast<size_t>(k) < Segments->size()) (*Segments)[static_cast<size_t>(k)]->Unlock();
+  top = IMax(top, 0);
+  bottom = IMin(bottom, Height);
+  for (int y = top; y < bottom; ++y)
+    if (y == top || !SameSegment(y, y - 1))
+      if (TKV8ImageSegment* seg = SegmentForLine(y)) seg->Unlock();
 }
 
 void TKV8ImageData::AddDamage(Rect rect) {
@@ -260,7 +338,8 @@ void TKV8ImageData::AddDamage(Rect rect) {
 Rect TKV8ImageData::SegmentRect(uint8_t index) const {
   if (index >= SegmentCount) return Rect{};
   const uint16_t r = RowsPerSegment();
-  const uint16_t n = TKV8Image::SegmentRows(Width, Height, index);
+  // Every segment holds r lines but the last, which holds what is left (none past it).
+  const auto n = static_cast<uint16_t>(std::clamp(Height - index * r, 0, int{r}));
   const uint16_t top = static_cast<uint16_t>(Height - (index * r + n));
   const uint16_t bottom = static_cast<uint16_t>(Height - index * r);
   return Rect{0, top, Width, bottom};

@@ -8,6 +8,7 @@
 // The surface never owns pixel memory: the segments belong to the image that made it. A walk
 // over lines keeps at most one segment locked; the walker unlocks the last one itself.
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Geometry.h"
 #include "images/KV8Image.h"
@@ -44,9 +45,23 @@ class TKV8ImageData {
   // area", "UnlockSegment: Unlock failed".
   uint8_t* StartLine(int x, int y);
   // y := y - 1 and the address of (x, y), stepping from p, the address of (x, y + 1).
-  uint8_t* PrevStartLine(uint8_t* p, int x, int& y);
+  uint8_t* PrevStartLine(uint8_t* p, int x, int& y) {
+    // A step within one segment is one line's bytes; the rest (another segment, a failure)
+    // is handled out of line.
+    if (x >= 0 && x < Width && y >= 1 && y < Height && SameSegment(y - 1, y)) {
+      --y;
+      return p + LineStride;
+    }
+    return StepUp(p, x, y);
+  }
   // y := y + 1 and the address of (x, y), stepping from p, the address of (x, y - 1).
-  uint8_t* NextStartLine(uint8_t* p, int x, int& y);
+  uint8_t* NextStartLine(uint8_t* p, int x, int& y) {
+    if (x >= 0 && x < Width && y >= 0 && y + 1 < Height && SameSegment(y + 1, y)) {
+      ++y;
+      return p - LineStride;
+    }
+    return StepDown(p, x, y);
+  }
   void UnlockSegment(int x, int y);
 
   uint8_t GetPixel(Point point);
@@ -56,7 +71,8 @@ class TKV8ImageData {
   void Draw(Point at, TKV8ImageData& source, Rect sourceRect);
   // Draw of source without its transparent colour, where only the pixels whose point of mask
   // shows maskIndex are copied: the mask point maskAt lies under at, and destination pixels
-  // whose mask point lies outside mask keep their values. The whole copied rectangle is damage.
+  // whose mask point lies outside mask keep their values. The damage is recorded in bands of a
+  // few lines, each as wide as the points where the mask matched.
   void DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect, TKV8ImageData& mask, Point maskAt,
                   uint8_t maskIndex);
   // Moves sourceRect of this surface to at in place (clipped like Draw, every pixel taken, no
@@ -95,6 +111,13 @@ class TKV8ImageData {
  private:
   uint16_t RowsPerSegment() const { return SegmentLines; }
   TKV8ImageSegment* SegmentForLine(int y) const;
+  // Whether picture lines y1 and y2 (both inside the surface) lie in the same segment.
+  bool SameSegment(int y1, int y2) const {
+    return LinePlaces[static_cast<size_t>(y1)].Segment == LinePlaces[static_cast<size_t>(y2)].Segment;
+  }
+  // PrevStartLine and NextStartLine in full.
+  uint8_t* StepUp(uint8_t* p, int x, int& y);
+  uint8_t* StepDown(uint8_t* p, int x, int& y);
   // Fits a copy of sourceRect of source (read mirrored as the flips say)
   // placed at `at` into clip: dest becomes the destination rectangle and sourceRect the part
   // of the source that lands there. False when nothing is copied.
@@ -105,8 +128,15 @@ class TKV8ImageData {
   // Unlocks the segments that hold lines top to bottom - 1.
   void UnlockLines(int top, int bottom);
 
-  // Lines in every segment but the last, from Setup: the geometry is worked out once.
+  // The segment geometry, worked out once by Setup rather than for every line: the lines in
+  // every segment but the last, and where each picture line lies.
+  static constexpr uint16_t kNoSegment = 0xFFFF;
+  struct TLinePlace {
+    uint32_t Offset;   // of the line's first byte in its segment's buffer
+    uint16_t Segment;  // kNoSegment when the geometry has no segments
+  };
   uint16_t SegmentLines = 0;
+  std::vector<TLinePlace> LinePlaces;
 };
 
 }  // namespace orv

@@ -138,6 +138,14 @@ void TQtPaintBox::DrawBacking(QPainter& painter, const QRect& rect) const {
     const QRect shown = ToQRect(pieces[i].Shown);
     painter.drawImage(shown, stored, QRect(QPoint(pieces[i].Stored.X, pieces[i].Stored.Y), shown.size()));
   }
+  // The frame lies over the picture.
+  Rect frame;
+  uint32_t colour = 0;
+  if (FrameOver(frame, colour)) {
+    const QRect outer = ToQRect(frame);
+    const QRegion sides = QRegion(outer) - outer.adjusted(1, 1, -1, -1);
+    for (const QRect& side : sides & rect) painter.fillRect(side, QColor::fromRgb(colour));
+  }
 }
 
 QImage TQtPaintBox::Backing() const {
