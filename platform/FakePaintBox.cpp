@@ -26,7 +26,7 @@ TRecordingScreenTarget& TFakePaintBox::Recording() {
   return *Target;
 }
 
-TScreenTarget& TFakePaintBox::Screen() { return Recording(); }
+TScreenTarget& TFakePaintBox::Screen() { return OtherScreen ? *OtherScreen : Recording(); }
 
 void TFakePaintBox::MouseDown(int x, int y, uint8_t button, uint8_t shift) {
   if (Events) Events->ViewMouseDown(button, shift, x, y);
