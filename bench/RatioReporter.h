@@ -15,7 +15,9 @@ class TRatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      const std::string name = r.run_name.function_name;
+      // The function's name, with its arguments when it has any ("BM_Move/3").
+      const std::string name =
+          r.run_name.function_name + (r.run_name.args.empty() ? std::string() : "/" + r.run_name.args);
       if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
         Medians[name] = r.GetAdjustedCPUTime();
         for (const auto& [counter, value] : r.counters) MedianCounters[name][counter] = value.value;

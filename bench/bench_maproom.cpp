@@ -18,6 +18,7 @@
 // program starts, so they hold for any map.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -244,30 +245,45 @@ bool EveryMoveOfTheRound(TMapWorld& w, const std::vector<Point>& path, bool cros
 }
 
 // Small steps inside the scrolling band over one country: every step scrolls the view and the
-// same country stays highlighted.
-std::vector<Point> SmallMovePath(TMapWorld& w) {
-  for (int y = 40; y + kSmallSteps * kSmallStep.Y < 260; y += 10)
-    for (int x = 50; x + kSmallSteps * kSmallStep.X < 350; x += 10)
-      if (const std::vector<Point> path = SmallStepsFrom(Point{x, y}); EveryMoveOfTheRound(w, path, false)) return path;
-  std::fprintf(stderr, "bench_maproom: no path of small moves over one country in the scrolling band\n");
-  std::exit(1);
+// same country stays highlighted. Found once.
+const std::vector<Point>& SmallMovePath(TMapWorld& w) {
+  static const std::vector<Point> path = [&w] {
+    for (int y = 40; y + kSmallSteps * kSmallStep.Y < 260; y += 10)
+      for (int x = 50; x + kSmallSteps * kSmallStep.X < 350; x += 10)
+        if (std::vector<Point> steps = SmallStepsFrom(Point{x, y}); EveryMoveOfTheRound(w, steps, false)) return steps;
+    std::fprintf(stderr, "bench_maproom: no path of small moves over one country in the scrolling band\n");
+    std::exit(1);
+  }();
+  return path;
 }
 
-// Two view points a small step apart: moving between them switches the highlight off one
-// country and on another.
-std::vector<Point> BorderCrossing(TMapWorld& w) {
-  for (int y = 40; y < 260; y += 4)
-    for (int x = 50; x < 340; x += 4)
-      if (const std::vector<Point> path{Point{x, y}, PointAdd(Point{x, y}, kSmallStep)};
-          EveryMoveOfTheRound(w, path, true))
-        return path;
-  std::fprintf(stderr, "bench_maproom: no border crossing found in the scrolling band\n");
-  std::exit(1);
+// Border crossings spread down the view: two view points a small step apart, moving between
+// which switches the highlight off one country and on another; the first such pair found in
+// each stretch of 34 lines of the scrolling band. Found once.
+constexpr int kCrossings = 6;
+const std::vector<Point>& BorderCrossing(TMapWorld& w, int index) {
+  static const std::vector<std::vector<Point>> crossings = [&w] {
+    std::vector<std::vector<Point>> found;
+    for (int y = 40; y < 266 && found.size() < size_t{kCrossings}; y += 4)
+      for (int x = 50; x < 340; x += 4)
+        if (std::vector<Point> pair{Point{x, y}, PointAdd(Point{x, y}, kSmallStep)}; EveryMoveOfTheRound(w, pair, true)) {
+          found.push_back(pair);
+          y += 30;
+          break;
+        }
+    if (found.size() < size_t{kCrossings}) {
+      std::fprintf(stderr, "bench_maproom: only %zu border crossings found in the scrolling band\n", found.size());
+      std::exit(1);
+    }
+    return found;
+  }();
+  return crossings[static_cast<size_t>(index)];
 }
 
-// Pointer moves round the path, each followed by the next tick; the pointer rests at the
-// path's last point when they begin.
+// Pointer moves round the path, each followed by the next tick. A first round, not measured,
+// leaves the pointer at the path's last point as the round does.
 void MovesAndTicks(benchmark::State& state, TMapWorld& w, const std::vector<Point>& path) {
+  for (const Point& at : path) w.MoveAndShow(at);
   const uint64_t convertedBefore = PictureScreen().ConvertedPixels;
   int64_t highlightChanges = 0, scrolls = 0;
   size_t next = path.size() - 1;
@@ -301,10 +317,10 @@ BENCHMARK(BM_SmallMoveAndTick);
 void BM_BorderCrossingAndTick(benchmark::State& state) {
   TMapWorld& w = MapWorld();
   UsePictureScreen(w);
-  MovesAndTicks(state, w, BorderCrossing(w));
+  MovesAndTicks(state, w, BorderCrossing(w, static_cast<int>(state.range(0))));
   w.Panel.Box()->UseScreen(nullptr);
 }
-BENCHMARK(BM_BorderCrossingAndTick);
+BENCHMARK(BM_BorderCrossingAndTick)->DenseRange(0, kCrossings - 1);
 
 void BM_FullRedrawAndTickToPicture(benchmark::State& state) {
   TMapWorld& w = MapWorld();
@@ -345,12 +361,20 @@ int main(int argc, char** argv) {
     std::printf("CPU time: pointer move + tick / full redraw + tick = %.2f\n", move / redrawTick);
   // On the picture screen target, as the program's view shows it.
   const double small = reporter.Time("BM_SmallMoveAndTick");
-  const double border = reporter.Time("BM_BorderCrossingAndTick");
+  // The crossings of different countries, on average, and the dearest of them.
+  double border = 0, dearest = 0;
+  for (int i = 0; i < kCrossings; ++i) {
+    const double t = reporter.Time("BM_BorderCrossingAndTick/" + std::to_string(i));
+    border += t / kCrossings;
+    dearest = std::max(dearest, t);
+  }
   const double redrawPicture = reporter.Time("BM_FullRedrawAndTickToPicture");
   if (small > 0 && redrawPicture > 0)
     std::printf("CPU time: small move + tick / full redraw + tick = %.2f\n", small / redrawPicture);
-  if (border > 0 && redrawPicture > 0)
+  if (border > 0 && redrawPicture > 0) {
     std::printf("CPU time: border crossing + tick / full redraw + tick = %.2f\n", border / redrawPicture);
+    std::printf("CPU time: dearest border crossing + tick / full redraw + tick = %.2f\n", dearest / redrawPicture);
+  }
   if (const double pixels = reporter.Counter("BM_SmallMoveAndTick", "screen_pixels"); pixels >= 0)
     std::printf("screen pixels per small move = %.0f\n", pixels);
   return 0;

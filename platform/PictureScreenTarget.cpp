@@ -22,6 +22,15 @@ uint32_t ScreenColour(uint8_t red, uint8_t green, uint8_t blue) {
 
 }  // namespace
 
+void TPictureScreenTarget::Convert(const uint8_t* from, uint32_t* to, int count) const {
+  // The picture's pixels are never the colour table nor the segment, so the compiler may keep
+  // several lookups in flight.
+  const uint32_t* __restrict colours = Colours.data();
+  const uint8_t* __restrict in = from;
+  uint32_t* __restrict out = to;
+  for (int k = 0; k < count; ++k) out[k] = colours[in[k]];
+}
+
 TPictureScreenTarget::TPictureScreenTarget(int width, int height) {
   for (int i = 0; i < 256; ++i) {
     const auto grey = static_cast<uint8_t>(i);
@@ -121,8 +130,8 @@ void TPictureScreenTarget::TransferSegment(const TSegmentTransfer& t) {
     uint32_t* line = StoredLine(static_cast<int>(destY));
     const int start = Wrap(left + Origin.X, Width);
     const int first = std::min(count, Width - start);
-    for (int k = 0; k < first; ++k) line[start + k] = Colours[from[k]];
-    for (int k = first; k < count; ++k) line[k - first] = Colours[from[k]];
+    Convert(from, line + start, first);
+    Convert(from + first, line, count - first);
     if (changedTop < 0) changedTop = static_cast<int>(destY);
     changedBottom = static_cast<int>(destY);
   }

@@ -70,6 +70,8 @@ class TPictureScreenTarget : public TScreenTarget {
     return Pixels.data() + static_cast<size_t>(Wrap(y + Origin.Y, Height)) * Width;
   }
   static int Wrap(int v, int size) { return v >= size ? v - size : v; }
+  // Converts count pixel values through the screen colours.
+  void Convert(const uint8_t* from, uint32_t* to, int count) const;
   // Copies count colours of line y from x on, out of the picture or into it.
   void ReadSpan(int y, int x, int count, uint32_t* out) const;
   void WriteSpan(int y, int x, int count, const uint32_t* in);

@@ -12,7 +12,7 @@ namespace orv {
 namespace {
 
 // Lines of a band of DrawMasked's damage.
-constexpr int kDamageBandLines = 8;
+constexpr int kDamageBandLines = 16;
 
 bool Overlap(const uint8_t* a, const uint8_t* b, size_t count) { return a < b + count && b < a + count; }
 
