@@ -266,7 +266,8 @@ const std::vector<Point>& BorderCrossing(TMapWorld& w, int index) {
     std::vector<std::vector<Point>> found;
     for (int y = 40; y < 266 && found.size() < size_t{kCrossings}; y += 4)
       for (int x = 50; x < 340; x += 4)
-        if (std::vector<Point> pair{Point{x, y}, PointAdd(Point{x, y}, kSmallStep)}; EveryMoveOfTheRound(w, pair, true)) {
+        if (std::vector<Point> pair{Point{x, y}, PointAdd(Point{x, y}, kSmallStep)};
+            EveryMoveOfTheRound(w, pair, true)) {
           found.push_back(pair);
           y += 30;
           break;

@@ -114,9 +114,9 @@ void TPictureScreenTarget::TransferSegment(const TSegmentTransfer& t) {
 
   const int left = static_cast<int>(destX + x0);
   const int count = static_cast<int>(x1 - x0);
-  if (TouchesFrame(Rect{left, IMax(t.DestY, 0), left + count, static_cast<int>(
-                                                                   std::min<int64_t>(int64_t{t.DestY} + t.Height, Height))}))
-    BurnFrame();
+  // Pixels sent onto the frame cover it there, as they would a drawn frame.
+  const auto bottom = static_cast<int>(std::min<int64_t>(int64_t{t.DestY} + t.Height, Height));
+  if (TouchesFrame(Rect{left, IMax(t.DestY, 0), left + count, bottom})) BurnFrame();
   int changedTop = -1;
   int changedBottom = -1;
   for (int row = 0; row < t.Height; ++row) {

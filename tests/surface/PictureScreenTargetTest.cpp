@@ -74,8 +74,8 @@ struct TTwoScreens {
   void Frame(const Rect& rect) {
     Picture.FramePicture(rect, Colour(Palette, 200));
     const TSegment line(IMax(RectWidth(rect), RectHeight(rect)), 1, 0, 200);
-    for (const Rect& side : {Rect{rect.Left, rect.Top, rect.Right, rect.Top + 1}, Rect{rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom}})
-      Exact.TransferSegment(TSegmentTransfer{side.Left, side.Top, RectWidth(side), 1, 0, 0, line.Bits.data(), &line.Info});
+    for (const int y : {rect.Top, rect.Bottom - 1})
+      Exact.TransferSegment(TSegmentTransfer{rect.Left, y, RectWidth(rect), 1, 0, 0, line.Bits.data(), &line.Info});
     for (int y = rect.Top; y < rect.Bottom; ++y)
       for (int x : {rect.Left, rect.Right - 1})
         Exact.TransferSegment(TSegmentTransfer{x, y, 1, 1, 0, 0, line.Bits.data(), &line.Info});
