@@ -191,17 +191,12 @@ void TPictureScreenTarget::ScrollArea(const Rect& area, int dx, int dy) {
       MoveOrigin(dx, dy);
       CopyOutside(a, Scratch.data(), true);
     } else {
-      // Move the lines of area one by one, the one moved into first when they overlap.
-      const int count = w - std::abs(dx);
-      const int fromX = dx > 0 ? a.Left : a.Left - dx;
-      Scratch.resize(static_cast<size_t>(count));
-      const int top = a.Top + std::max(dy, 0);
-      const int bottom = a.Bottom + std::min(dy, 0);
-      for (int i = 0; i < bottom - top; ++i) {
-        const int y = dy > 0 ? bottom - 1 - i : top + i;
-        ReadSpan(y - dy, fromX, count, Scratch.data());
-        WriteSpan(y, fromX + dx, count, Scratch.data());
-      }
+      // Move the lines of area one by one (through a line of scratch: a line may wrap round).
+      Scratch.resize(static_cast<size_t>(w));
+      ForEachScrolledLine(a, dx, dy, [&](int toY, int fromY, int fromX, int toX, int count) {
+        ReadSpan(fromY, fromX, count, Scratch.data());
+        WriteSpan(toY, toX, count, Scratch.data());
+      });
     }
   }
   Scrolled(a, dx, dy);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace orv {
@@ -53,13 +54,11 @@ void TRecordingScreenTarget::ScrollArea(const Rect& area, int dx, int dy) {
   if (!IntersectRect(cut, area, Rect{0, 0, ScreenWidth, ScreenHeight})) return;
   // A move by the whole area or more keeps nothing in it.
   if (std::llabs(int64_t{dx}) >= RectWidth(cut) || std::llabs(int64_t{dy}) >= RectHeight(cut)) return;
-  const std::vector<uint8_t> before = Pixels;
-  for (int y = cut.Top; y < cut.Bottom; ++y)
-    for (int x = cut.Left; x < cut.Right; ++x) {
-      if (!PtInRect(cut, Point{x - dx, y - dy})) continue;  // uncovered: keeps what it showed
-      Pixels[static_cast<size_t>(y) * static_cast<size_t>(ScreenWidth) + static_cast<size_t>(x)] =
-          before[static_cast<size_t>(y - dy) * static_cast<size_t>(ScreenWidth) + static_cast<size_t>(x - dx)];
-    }
+  // The uncovered strips keep what they showed.
+  const auto line = [this](int y) { return Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(ScreenWidth); };
+  ForEachScrolledLine(cut, dx, dy, [&](int toY, int fromY, int fromX, int toX, int count) {
+    std::memmove(line(toY) + toX, line(fromY) + fromX, static_cast<size_t>(count));
+  });
 }
 
 int64_t TRecordingScreenTarget::TransferredPixels() const {

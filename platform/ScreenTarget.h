@@ -70,6 +70,23 @@ struct TSegmentTransfer {
   const TBitmapInfo* Info = nullptr;  // biWidth, biHeight, biSizeImage describe Bits
 };
 
+// How a scroll of area (inside the target) by dx, dy moves whole runs of lines, for targets
+// that move their pixels: calls move(toY, fromY, fromX, toX, count) for every line that keeps
+// pixels, the line moved into first where lines overlap, so that the count pixels from fromX
+// of line fromY can go to toX of line toY as they are. Nothing when the move keeps nothing.
+template <class F>
+void ForEachScrolledLine(const Rect& area, int dx, int dy, F&& move) {
+  const int count = RectWidth(area) - (dx < 0 ? -dx : dx);
+  const int lines = RectHeight(area) - (dy < 0 ? -dy : dy);
+  if (count <= 0 || lines <= 0) return;
+  const int fromX = dx > 0 ? area.Left : area.Left - dx;
+  const int top = dy > 0 ? area.Top + dy : area.Top;
+  for (int i = 0; i < lines; ++i) {
+    const int y = dy > 0 ? top + lines - 1 - i : top + i;
+    move(y, y - dy, fromX, fromX + dx, count);
+  }
+}
+
 class TScreenTarget {
  public:
   virtual ~TScreenTarget() = default;

@@ -338,27 +338,35 @@ TEST(ScreenOutput, AFailedTransferAfterAScrollDoesNotScrollTwice) {
 }
 
 TEST(RecordingScreenTarget, ScrollsExactlyInsideTheArea) {
-  TRecordingScreenTarget screen(6, 4);
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 6; ++x) {
-      TSegmentTransfer t;
-      const uint8_t value = static_cast<uint8_t>(10 * y + x);
-      TBitmapInfo info;
-      info.bmiHeader.biWidth = 1;
-      info.bmiHeader.biHeight = 1;
-      const uint8_t bits[4] = {value, 0, 0, 0};
-      t = TSegmentTransfer{x, y, 1, 1, 0, 0, bits, &info};
-      screen.TransferSegment(t);
-    }
-  screen.ScrollArea(Rect{1, 1, 5, 4}, 1, -1);
-  const uint8_t expected[4][6] = {
-      {0, 1, 2, 3, 4, 5},
-      {10, 11, 21, 22, 23, 15},  // column 1 uncovered: keeps what it showed
-      {20, 21, 31, 32, 33, 25},
-      {30, 31, 32, 33, 34, 35},  // line 3 uncovered
+  const struct {
+    Rect Area;
+    int DX, DY;
+  } kCases[] = {
+      {{1, 1, 5, 4}, 1, -1}, {{0, 0, 6, 4}, 2, 1},  {{0, 0, 6, 4}, -3, 2}, {{1, 0, 6, 4}, 0, -2},
+      {{0, 1, 6, 4}, 0, 1},  {{2, 1, 9, 9}, -1, 1}, {{0, 0, 6, 4}, 6, 0},  {{0, 0, 6, 4}, 0, -4},
   };
+  // Every pixel its own value, from one transfer of a 6 x 4 segment (stored bottom-up).
+  TBitmapInfo info;
+  info.bmiHeader.biWidth = 6;
+  info.bmiHeader.biHeight = 4;
+  std::vector<uint8_t> bits(8 * 4);
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(screen.Pixel(x, y), expected[y][x]) << x << "," << y;
+    for (int x = 0; x < 6; ++x) bits[size_t(3 - y) * 8 + x] = static_cast<uint8_t>(10 * y + x);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.DX) + "," + std::to_string(c.DY));
+    TRecordingScreenTarget screen(6, 4);
+    screen.TransferSegment(TSegmentTransfer{0, 0, 6, 4, 0, 0, bits.data(), &info});
+    screen.ScrollArea(c.Area, c.DX, c.DY);
+    Rect cut;
+    IntersectRect(cut, c.Area, Rect{0, 0, 6, 4});
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 6; ++x) {
+        // A pixel of the area that something moved onto shows it; every other keeps its own.
+        const Point from{x - c.DX, y - c.DY};
+        const bool moved = PtInRect(cut, Point{x, y}) && PtInRect(cut, from);
+        EXPECT_EQ(screen.Pixel(x, y), moved ? 10 * from.Y + from.X : 10 * y + x) << x << "," << y;
+      }
+  }
 }
 
 }  // namespace
