@@ -11,8 +11,46 @@ namespace orv {
 
 namespace {
 
-// Lines of a band of DrawMasked's damage.
-constexpr int kDamageBandLines = 16;
+// The damage of a masked draw: each line's span from its first changed pixel to its last,
+// joined into bands of lines while a band's rectangle stays close to the spans it holds (a
+// quarter more, and a few pixels), so that a thin or slanting shape does not send its whole
+// rectangle to the screen, nor a line at a time.
+class TBandDamage {
+ public:
+  explicit TBandDamage(TKV8ImageData& surface) : Surface(surface) {}
+  ~TBandDamage() = default;
+  TBandDamage(const TBandDamage&) = delete;
+  TBandDamage& operator=(const TBandDamage&) = delete;
+
+  // The span left .. right - 1 of line y; lines come in order, from the top.
+  void Add(int y, int left, int right) {
+    if (Open && y == Band.Bottom) {
+      const Rect joined{IMin(Band.Left, left), Band.Top, IMax(Band.Right, right), y + 1};
+      const int64_t spans = Spans + (right - left);
+      if (int64_t{RectWidth(joined)} * RectHeight(joined) <= spans + spans / 4 + kSlack) {
+        Band = joined;
+        Spans = spans;
+        return;
+      }
+    }
+    Flush();
+    Open = true;
+    Band = Rect{left, y, right, y + 1};
+    Spans = right - left;
+  }
+  // Records the band being gathered.
+  void Flush() {
+    if (Open) Surface.AddDamage(Band);
+    Open = false;
+  }
+
+ private:
+  static constexpr int64_t kSlack = 64;
+  TKV8ImageData& Surface;
+  bool Open = false;
+  Rect Band;
+  int64_t Spans = 0;
+};
 
 bool Overlap(const uint8_t* a, const uint8_t* b, size_t count) { return a < b + count && b < a + count; }
 
@@ -245,12 +283,8 @@ void TKV8ImageData::DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect,
   uint8_t* d = StartLine(dest.Left, dy);
   uint8_t* s = source.StartLine(sourceRect.Left, sy);
   uint8_t* m = mask.StartLine(mx, my);
-  // The damage goes band by band of lines: each band records the columns between the first and
-  // the last point where the mask matched, all that can have changed, so that a thin shape
-  // does not send its whole rectangle to the screen.
-  int bandTop = dest.Top;
-  int bandLeft = w;
-  int bandRight = 0;
+  // The columns between a line's first and last match are all that can change there.
+  TBandDamage damage(*this);
   for (int line = 0;; ++line) {
     // Only the columns from the first match to the last are visited, many at a time.
     if (const auto* first = static_cast<const uint8_t*>(std::memchr(m, maskIndex, static_cast<size_t>(w)))) {
@@ -263,15 +297,7 @@ void TKV8ImageData::DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect,
       } else {
         CopyWhere(d + from, s + from, m + from, maskIndex, static_cast<size_t>(to - from));
       }
-      bandLeft = IMin(bandLeft, from);
-      bandRight = IMax(bandRight, to);
-    }
-    if ((line + 1) % kDamageBandLines == 0 || line + 1 >= lines) {
-      const int bandBottom = dest.Top + line + 1;
-      if (bandLeft < bandRight) AddDamage(Rect{dest.Left + bandLeft, bandTop, dest.Left + bandRight, bandBottom});
-      bandTop = bandBottom;
-      bandLeft = w;
-      bandRight = 0;
+      damage.Add(dy, dest.Left + from, dest.Left + to);
     }
     if (line + 1 >= lines) break;
     d = NextStartLine(d, dest.Left, dy);
@@ -281,6 +307,7 @@ void TKV8ImageData::DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect,
   mask.UnlockSegment(mx, my);
   source.UnlockSegment(sourceRect.Left, sy);
   UnlockSegment(dest.Left, dy);
+  damage.Flush();
 }
 
 void TKV8ImageData::MoveRect(Rect sourceRect, Point at) {
