@@ -17,33 +17,18 @@ namespace {
 // The ID of the control box that covers the whole map.
 constexpr const char* kMapBoxID = "%000000map";
 
-// Labels drawn again after a nation's shape, besides its own: Liechtenstein over Austria,
-// Monaco beside France, the Netherlands and Luxembourg beside Germany, Andorra beside Spain.
-struct TExtraLabels {
-  int Nation;
-  int Labels[2];
-  int Count;
-};
-constexpr TExtraLabels kExtraLabels[] = {
-    {1, {43, 0}, 1},
-    {12, {44, 0}, 1},
-    {14, {26, 22}, 2},
-    {36, {42, 0}, 1},
-};
-
-// Puts a surface's transparency back as it was when it goes out of scope.
-class TTransparencyKeeper {
+// Sets a surface's clip rectangle back as it was when it goes out of scope.
+class TClipKeeper {
  public:
-  explicit TTransparencyKeeper(TKV8ImageData& surface)
-      : Surface(surface), Index(surface.TransparentIndex), Enabled(surface.HasTransparent) {}
-  ~TTransparencyKeeper() { Surface.SetTransparent(Index, Enabled); }
-  TTransparencyKeeper(const TTransparencyKeeper&) = delete;
-  TTransparencyKeeper& operator=(const TTransparencyKeeper&) = delete;
+  explicit TClipKeeper(TKV8ImageData& surface) : Saved(surface.ClipRect), Surface(surface) {}
+  ~TClipKeeper() { Surface.SetClipRect(Saved); }
+  TClipKeeper(const TClipKeeper&) = delete;
+  TClipKeeper& operator=(const TClipKeeper&) = delete;
+
+  const Rect Saved;
 
  private:
   TKV8ImageData& Surface;
-  int Index;
-  bool Enabled;
 };
 
 }  // namespace
@@ -117,34 +102,22 @@ void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
   const Rect shape = NationSpriteRect[nation];
   TKV8ImageData* sheet = NationsImage->GetSurface();
 
-  if (on) {
-    // Every pixel of the shape rectangle that is not the sheet's background: the nation, in
-    // its own colour.
-    surface->Draw(PointSub(pos, Point{ScrollX, ScrollY}), *sheet, shape);
-  } else {
-    // A scratch copy of the plain map under the shape rectangle, in which everything but the
-    // nation's own pixels is made transparent, so that drawing it puts the map back exactly
-    // where the nation is and leaves its neighbours (and their highlight) untouched.
-    const Rect area = RectAtPoint(shape, pos);
-    std::unique_ptr<THotImage> piece = THotImage::CreateCopy(*MapImage->GetSurface(), MapImage->Library, area);
-    TKV8ImageData* scratch = piece->GetSurface();
-    if (!scratch) throw IxoException("DrawNationPart: no surface for the scratch copy");
-    scratch->FlipVertical = false;
-    scratch->FlipHorizontal = false;
-    scratch->SetTransparent(sheet->TransparentColor(), true);
-    {
-      TTransparencyKeeper keep(*sheet);
-      sheet->SetTransparent(NationColour[nation], true);
-      scratch->Draw(Point{0, 0}, *sheet, shape);
-    }
-    surface->Draw(PointSub(pos, Point{ScrollX, ScrollY}), *scratch, scratch->GetBounds());
-  }
+  // The nation's own pixels: in its colour from the sheet (highlight), or the plain map again.
+  // Its neighbours, and their highlight, stay untouched.
+  TKV8ImageData& source = on ? *sheet : *MapImage->GetSurface();
+  const Rect sourceRect = on ? shape : RectAtPoint(shape, pos);
+  surface->DrawMasked(PointSub(pos, Point{ScrollX, ScrollY}), source, sourceRect, *sheet, TopLeft(shape),
+                      NationColour[nation]);
 
-  if (Mode == MapModeExplore) {
-    DrawName(surface, nation);
-    for (const TExtraLabels& extra : kExtraLabels)
-      if (extra.Nation == nation)
-        for (int i = 0; i < extra.Count; ++i) DrawName(surface, extra.Labels[i]);
+  if (ShowNames) {
+    // Every label is drawn again over the shape's rectangle, clipped to it and in the order of
+    // a full redraw: labels of other countries that reach into the rectangle come back too,
+    // stacked as a full redraw stacks them, and nothing outside the rectangle changes.
+    TClipKeeper keep(*surface);
+    Rect clip;
+    IntersectRect(clip, keep.Saved, RectAdd(RectAtPoint(shape, pos), Point{-ScrollX, -ScrollY}));
+    surface->SetClipRect(clip);
+    DrawAllNames(surface);
   }
 }
 
@@ -156,11 +129,17 @@ void TMapRoom::DrawName(TKV8ImageData* surface, int label) {
   if (!surface) throw IxoException(GetResText(kResInvalidImageData));
   if (label < 0 || label >= LabelCount || !NamesImage) return;
   label = MainNation(label);
-  TKV8ImageData* names = NamesImage->GetSurface();
   const Point scroll{ScrollX, ScrollY};
-  surface->Draw(PointSub(LabelPos[label], scroll), *names, LabelRect[label]);
+  TKV8ImageData* names = NamesImage->GetSurface();
+  const auto draw = [&](int k) {
+    const Point at = PointSub(LabelPos[k], scroll);
+    // Most labels lie outside a clipped redraw's strip: those are passed over at once.
+    Rect shown;
+    if (IntersectRect(shown, RectAtPoint(LabelRect[k], at), surface->ClipRect)) surface->Draw(at, *names, LabelRect[k]);
+  };
+  draw(label);
   // Russia's name is written twice: over the map's eastern edge and over Kaliningrad.
-  if (label == 31) surface->Draw(PointSub(LabelPos[32], scroll), *names, LabelRect[32]);
+  if (label == 31) draw(32);
 }
 
 // ---- finding a country ----
@@ -259,16 +238,8 @@ void TMapRoom::ScrollByShifting(TKV8ImageData* work, Point old, Point target) {
     Display(work);
     return;
   }
-  {
-    std::unique_ptr<THotImage> copy = THotImage::CreateCopy(*work, MapImage->Library, keep);
-    TKV8ImageData* shifted = copy->GetSurface();
-    if (!shifted) throw IxoException("ScrollByShifting: no surface for the copy");
-    // Every pixel moves, whatever colour "WORK" may call transparent.
-    shifted->SetTransparent(shifted->TransparentColor(), false);
-    shifted->FlipVertical = false;
-    shifted->FlipHorizontal = false;
-    work->Draw(dest, *shifted, shifted->GetBounds());
-  }
+  // What stays visible moves in place; the screen is told to scroll it.
+  work->MoveRect(keep, dest);
   if (target.X != old.X) {
     Rect strip{old.X < target.X ? w : 0, 0, 0, ViewHeight};
     strip.Right = strip.Left + ViewWidth - w;

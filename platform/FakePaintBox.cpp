@@ -26,7 +26,7 @@ TRecordingScreenTarget& TFakePaintBox::Recording() {
   return *Target;
 }
 
-TScreenTarget& TFakePaintBox::Screen() { return Recording(); }
+TScreenTarget& TFakePaintBox::Screen() { return OtherScreen ? *OtherScreen : Recording(); }
 
 void TFakePaintBox::PlacePointer(int x, int y) {
   Pointer = Point{x, y};

@@ -40,6 +40,8 @@ class TFakePaintBox final : public TPaintBox {
   // The recording screen, made at the paint box's size on first use (402 x 302 before any
   // SetBounds).
   TRecordingScreenTarget& Recording();
+  // Sends the screen output to screen instead of the recording screen; nullptr goes back to it.
+  void UseScreen(TScreenTarget* screen) { OtherScreen = screen; }
 
   Rect Bounds;
   int16_t Cursor = 0;
@@ -57,6 +59,7 @@ class TFakePaintBox final : public TPaintBox {
   void PlacePointer(int x, int y);
 
   std::unique_ptr<TRecordingScreenTarget> Target;
+  TScreenTarget* OtherScreen = nullptr;
   bool Painting = false;
   Rect PaintClip;
 };

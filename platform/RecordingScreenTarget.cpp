@@ -1,6 +1,8 @@
 #include "platform/RecordingScreenTarget.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace orv {
@@ -44,6 +46,25 @@ void TRecordingScreenTarget::TransferSegment(const TSegmentTransfer& t) {
     }
   }
   Transfers.push_back(std::move(rec));
+}
+
+void TRecordingScreenTarget::ScrollArea(const Rect& area, int dx, int dy) {
+  Scrolls.push_back(TRecordedScroll{area, dx, dy});
+  Rect cut;
+  if (!IntersectRect(cut, area, Rect{0, 0, ScreenWidth, ScreenHeight})) return;
+  // A move by the whole area or more keeps nothing in it.
+  if (std::llabs(int64_t{dx}) >= RectWidth(cut) || std::llabs(int64_t{dy}) >= RectHeight(cut)) return;
+  // The uncovered strips keep what they showed.
+  const auto line = [this](int y) { return Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(ScreenWidth); };
+  ForEachScrolledLine(cut, dx, dy, [&](int toY, int fromY, int fromX, int toX, int count) {
+    std::memmove(line(toY) + toX, line(fromY) + fromX, static_cast<size_t>(count));
+  });
+}
+
+int64_t TRecordingScreenTarget::TransferredPixels() const {
+  int64_t shown = 0;
+  for (const TRecordedTransfer& t : Transfers) shown += int64_t{RectWidth(t.Dest)} * RectHeight(t.Dest);
+  return shown;
 }
 
 uint8_t TRecordingScreenTarget::Pixel(int x, int y) const {

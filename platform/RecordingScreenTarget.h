@@ -1,7 +1,8 @@
 #pragma once
 // A screen target for tests: it keeps an 8-bit picture of the screen (one palette index per
-// pixel, top line first), paints every transfer into it and records each transfer and each
-// palette selection.
+// pixel, top line first), paints every transfer into it, moves its pixels exactly on a scroll
+// (the uncovered strips keep what they showed) and records each transfer, scroll and palette
+// selection.
 #include <cstdint>
 #include <vector>
 
@@ -23,12 +24,19 @@ class TRecordingScreenTarget : public TScreenTarget {
     // The shown rectangle's pixels, top line first, Width bytes a line.
     std::vector<uint8_t> Pixels;
   };
+  struct TRecordedScroll {
+    Rect Area;  // as asked, before it is cut at the screen's edges
+    int DX = 0;
+    int DY = 0;
+    friend bool operator==(const TRecordedScroll&, const TRecordedScroll&) = default;
+  };
 
   // A screen of width x height pixels, every pixel set to fill.
   TRecordingScreenTarget(int width, int height, uint8_t fill = 0);
 
   const TPalette* SelectPalette(const TPalette* palette) override;
   void TransferSegment(const TSegmentTransfer& transfer) override;
+  void ScrollArea(const Rect& area, int dx, int dy) override;
 
   int Width() const { return ScreenWidth; }
   int Height() const { return ScreenHeight; }
@@ -37,7 +45,11 @@ class TRecordingScreenTarget : public TScreenTarget {
   const std::vector<uint8_t>& Screen() const { return Pixels; }
   void Fill(uint8_t value);
 
+  // The number of pixels the transfers recorded so far put on the screen.
+  int64_t TransferredPixels() const;
+
   std::vector<TRecordedTransfer> Transfers;
+  std::vector<TRecordedScroll> Scrolls;
   // Every palette passed to SelectPalette, in order (nullptr included).
   std::vector<const TPalette*> Selections;
   const TPalette* Selected = nullptr;

@@ -9,8 +9,12 @@
 // left column is SourceX and whose bottom line is stored line SourceY (lines counted from the
 // segment's bottom) is shown, at 1:1 scale, with its top-left corner at DestX, DestY of the
 // target. Every pixel is copied (no transparency); a pixel value i means palette entry i.
+// A target may also move what it already shows (a scroll), so that only the uncovered strips
+// need to be sent.
 #include <array>
 #include <cstdint>
+
+#include "foundation/Geometry.h"
 
 namespace orv {
 
@@ -66,6 +70,23 @@ struct TSegmentTransfer {
   const TBitmapInfo* Info = nullptr;  // biWidth, biHeight, biSizeImage describe Bits
 };
 
+// How a scroll of area (inside the target) by dx, dy moves whole runs of lines, for targets
+// that move their pixels: calls move(toY, fromY, fromX, toX, count) for every line that keeps
+// pixels, the line moved into first where lines overlap, so that the count pixels from fromX
+// of line fromY can go to toX of line toY as they are. Nothing when the move keeps nothing.
+template <class F>
+void ForEachScrolledLine(const Rect& area, int dx, int dy, F&& move) {
+  const int count = RectWidth(area) - (dx < 0 ? -dx : dx);
+  const int lines = RectHeight(area) - (dy < 0 ? -dy : dy);
+  if (count <= 0 || lines <= 0) return;
+  const int fromX = dx > 0 ? area.Left : area.Left - dx;
+  const int top = dy > 0 ? area.Top + dy : area.Top;
+  for (int i = 0; i < lines; ++i) {
+    const int y = dy > 0 ? top + lines - 1 - i : top + i;
+    move(y, y - dy, fromX, fromX + dx, count);
+  }
+}
+
 class TScreenTarget {
  public:
   virtual ~TScreenTarget() = default;
@@ -77,6 +98,11 @@ class TScreenTarget {
   // Shows one rectangle of a segment buffer (see the top of this file). Rectangles reaching
   // outside the target are cut at its edges.
   virtual void TransferSegment(const TSegmentTransfer& transfer) = 0;
+  // Moves what the target shows inside area (cut at the target's edges) by dx, dy: the pixel
+  // at (x, y) goes to (x + dx, y + dy) when that lies inside area, and is lost otherwise. The
+  // strips of area that the move uncovers show anything until pixels are sent there. Nothing
+  // outside area changes.
+  virtual void ScrollArea(const Rect& area, int dx, int dy) = 0;
 };
 
 }  // namespace orv

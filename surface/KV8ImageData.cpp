@@ -1,11 +1,92 @@
 #include "surface/KV8ImageData.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
 #include "foundation/Exceptions.h"
 
 namespace orv {
+
+namespace {
+
+// The damage of a masked draw: each line's span from its first changed pixel to its last,
+// joined into bands of lines while a band's rectangle stays close to the spans it holds (a
+// quarter more, and a few pixels), so that a thin or slanting shape does not send its whole
+// rectangle to the screen, nor a line at a time.
+class TBandDamage {
+ public:
+  explicit TBandDamage(TKV8ImageData& surface) : Surface(surface) {}
+  ~TBandDamage() = default;
+  TBandDamage(const TBandDamage&) = delete;
+  TBandDamage& operator=(const TBandDamage&) = delete;
+
+  // The span left .. right - 1 of line y; lines come in order, from the top.
+  void Add(int y, int left, int right) {
+    if (Open && y == Band.Bottom) {
+      const Rect joined{IMin(Band.Left, left), Band.Top, IMax(Band.Right, right), y + 1};
+      const int64_t spans = Spans + (right - left);
+      if (int64_t{RectWidth(joined)} * RectHeight(joined) <= spans + spans / 4 + kSlack) {
+        Band = joined;
+        Spans = spans;
+        return;
+      }
+    }
+    Flush();
+    Open = true;
+    Band = Rect{left, y, right, y + 1};
+    Spans = right - left;
+  }
+  // Records the band being gathered.
+  void Flush() {
+    if (Open) Surface.AddDamage(Band);
+    Open = false;
+  }
+
+ private:
+  static constexpr int64_t kSlack = 64;
+  TKV8ImageData& Surface;
+  bool Open = false;
+  Rect Band;
+  int64_t Spans = 0;
+};
+
+bool Overlap(const uint8_t* a, const uint8_t* b, size_t count) { return a < b + count && b < a + count; }
+
+// to[k] := from[k] for every k < count where from[k] is not skip. Lines that do not overlap are
+// done many bytes at a time: each byte is chosen without a branch.
+void CopyUnless(uint8_t* to, const uint8_t* from, uint8_t skip, size_t count) {
+  if (Overlap(to, from, count)) {
+    for (size_t k = 0; k < count; ++k)
+      if (from[k] != skip) to[k] = from[k];
+    return;
+  }
+  uint8_t* __restrict out = to;
+  const uint8_t* __restrict in = from;
+  for (size_t k = 0; k < count; ++k) {
+    const auto take = static_cast<uint8_t>(-static_cast<int>(in[k] != skip));
+    out[k] = static_cast<uint8_t>((in[k] & take) | (out[k] & ~take));
+  }
+}
+
+// to[k] := from[k] for every k < count where mask[k] is index; the same way.
+void CopyWhere(uint8_t* to, const uint8_t* from, const uint8_t* mask, uint8_t index, size_t count) {
+  if (Overlap(to, from, count) || Overlap(to, mask, count)) {
+    for (size_t k = 0; k < count; ++k)
+      if (mask[k] == index) to[k] = from[k];
+    return;
+  }
+  uint8_t* __restrict out = to;
+  const uint8_t* __restrict in = from;
+  const uint8_t* __restrict where = mask;
+  for (size_t k = 0; k < count; ++k) {
+    const auto take = static_cast<uint8_t>(-static_cast<int>(where[k] == index));
+    out[k] = static_cast<uint8_t>((in[k] & take) | (out[k] & ~take));
+  }
+}
+
+}  // namespace
 
 TKV8ImageData::TKV8ImageData() = default;
 
@@ -21,6 +102,16 @@ void TKV8ImageData::Setup(uint16_t width, uint16_t height, uint8_t segmentCount,
   HasTransparent = hasTransparent;
   PBMInfo = pbmInfo;
   LineStride = TKV8Image::LineStride(width);
+  SegmentLines = TKV8Image::SegmentRows(width, height, 0);
+  // Picture line y is stored line s = height - 1 - y: segment s div R, line s mod R of it.
+  LinePlaces.assign(height, TLinePlace{0, kNoSegment});
+  if (SegmentLines > 0)
+    for (int y = 0; y < height; ++y) {
+      const int stored = height - 1 - y;
+      LinePlaces[static_cast<size_t>(y)] =
+          TLinePlace{static_cast<uint32_t>(LineStride) * static_cast<uint32_t>(stored % SegmentLines),
+                     static_cast<uint16_t>(stored / SegmentLines)};
+    }
   ResetClipRect();
 }
 
@@ -49,20 +140,15 @@ void TKV8ImageData::SetClipRect(const Rect& rect) { IntersectRect(ClipRect, rect
 
 void TKV8ImageData::ResetClipRect() { ClipRect = GetBounds(); }
 
-uint16_t TKV8ImageData::RowsPerSegment() const { return TKV8Image::SegmentRows(Width, Height, 0); }
-
 TKV8ImageSegment* TKV8ImageData::SegmentForLine(int y) const {
-  const uint16_t r = RowsPerSegment();
-  if (!Segments || r == 0) return nullptr;
-  const size_t k = static_cast<size_t>((Height - y - 1) / r);
+  if (!Segments || y < 0 || static_cast<size_t>(y) >= LinePlaces.size()) return nullptr;
+  const size_t k = LinePlaces[static_cast<size_t>(y)].Segment;
   if (k >= Segments->size() || k >= SegmentCount) return nullptr;
   return (*Segments)[k].get();
 }
 
 uint8_t* TKV8ImageData::StartLine(int x, int y) {
   if (x < 0 || y < 0 || x >= Width || y >= Height) throw KV8Exception("StartLine: co-ordinates outside drawing area");
-  const int s = Height - y - 1;
-  const int r = RowsPerSegment();
   uint8_t* base = nullptr;
   try {
     TKV8ImageSegment* seg = SegmentForLine(y);
@@ -72,26 +158,26 @@ uint8_t* TKV8ImageData::StartLine(int x, int y) {
     throw KV8Exception("StartLine: Lock failed");
   }
   if (!base) throw KV8Exception("StartLine: Lock failed");
-  return base + static_cast<size_t>(LineStride) * static_cast<size_t>(s % r) + static_cast<size_t>(x);
+  return base + LinePlaces[static_cast<size_t>(y)].Offset + static_cast<size_t>(x);
 }
 
-uint8_t* TKV8ImageData::PrevStartLine(uint8_t* p, int x, int& y) {
+uint8_t* TKV8ImageData::StepUp(uint8_t* p, int x, int& y) {
   --y;
   if (x < 0 || y < 0 || x >= Width || y >= Height)
     throw KV8Exception("PrevStartLine: co-ordinates outside drawing area");
-  const int r = RowsPerSegment();
-  if ((Height - y - 1) / r == (Height - y - 2) / r && y + 1 < Height) return p + LineStride;
-  if (y + 1 < Height) UnlockSegment(x, y + 1);
+  if (y + 1 >= Height) return StartLine(x, y);
+  if (SameSegment(y, y + 1)) return p + LineStride;
+  UnlockSegment(x, y + 1);
   return StartLine(x, y);
 }
 
-uint8_t* TKV8ImageData::NextStartLine(uint8_t* p, int x, int& y) {
+uint8_t* TKV8ImageData::StepDown(uint8_t* p, int x, int& y) {
   ++y;
   if (x < 0 || y < 0 || x >= Width || y >= Height)
     throw KV8Exception("NextStartLine: co-ordinates outside drawing area");
-  const int r = RowsPerSegment();
-  if ((Height - y - 1) / r == (Height - y) / r && y >= 1) return p - LineStride;
-  if (y >= 1) UnlockSegment(x, y - 1);
+  if (y < 1) return StartLine(x, y);
+  if (SameSegment(y, y - 1)) return p - LineStride;
+  UnlockSegment(x, y - 1);
   return StartLine(x, y);
 }
 
@@ -118,8 +204,8 @@ void TKV8ImageData::FillRect(Rect rect, uint8_t colour) {
   AddDamage(rect);
 }
 
-void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
-  const int tc = source.TransparentColor();
+bool TKV8ImageData::ClipCopy(Point at, Rect& sourceRect, const TKV8ImageData& source, bool flipHorizontal,
+                             bool flipVertical, const Rect& clip, Rect& dest) {
   if (sourceRect.Left < 0) {
     at.X -= sourceRect.Left;
     sourceRect.Left = 0;
@@ -129,23 +215,29 @@ void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
     sourceRect.Top = 0;
   }
   source.NormalizeRect(sourceRect);
-  Rect dest{at.X, at.Y, at.X + RectWidth(sourceRect), at.Y + RectHeight(sourceRect)};
-  IntersectRect(dest, dest, ClipRect);
-  if (source.FlipHorizontal) {
+  dest = Rect{at.X, at.Y, at.X + RectWidth(sourceRect), at.Y + RectHeight(sourceRect)};
+  IntersectRect(dest, dest, clip);
+  if (flipHorizontal) {
     sourceRect.Right -= dest.Left - at.X;
     sourceRect.Left = sourceRect.Right - RectWidth(dest);
   } else {
     sourceRect.Left += dest.Left - at.X;
     sourceRect.Right = sourceRect.Left + RectWidth(dest);
   }
-  if (source.FlipVertical) {
+  if (flipVertical) {
     sourceRect.Bottom -= dest.Top - at.Y;
     sourceRect.Top = sourceRect.Bottom - RectHeight(dest);
   } else {
     sourceRect.Top += dest.Top - at.Y;
     sourceRect.Bottom = sourceRect.Top + RectHeight(dest);
   }
-  if (IsRectEmpty(sourceRect) || IsRectEmpty(dest)) return;
+  return !IsRectEmpty(sourceRect) && !IsRectEmpty(dest);
+}
+
+void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
+  const int tc = source.TransparentColor();
+  Rect dest;
+  if (!ClipCopy(at, sourceRect, source, source.FlipHorizontal, source.FlipVertical, ClipRect, dest)) return;
 
   const int w = RectWidth(dest);
   const int lines = RectHeight(dest);
@@ -160,8 +252,7 @@ void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
         if (tc < 0 || v != tc) d[w - 1 - k] = v;
       }
     } else if (tc >= 0) {
-      for (int k = 0; k < w; ++k)
-        if (s[k] != tc) d[k] = s[k];
+      CopyUnless(d, s, static_cast<uint8_t>(tc), static_cast<size_t>(w));
     } else {
       std::memmove(d, s, static_cast<size_t>(w));
     }
@@ -174,6 +265,98 @@ void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
   AddDamage(dest);
 }
 
+void TKV8ImageData::DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect, TKV8ImageData& mask, Point maskAt,
+                               uint8_t maskIndex) {
+  // Only destination points whose mask point lies inside the mask are drawn.
+  const Point toMask = PointSub(maskAt, at);
+  Rect clip;
+  if (!IntersectRect(clip, ClipRect, RectAdd(mask.GetBounds(), PointSub(Point{}, toMask)))) return;
+  Rect dest;
+  if (!ClipCopy(at, sourceRect, source, source.FlipHorizontal, source.FlipVertical, clip, dest)) return;
+
+  const int w = RectWidth(dest);
+  const int lines = RectHeight(dest);
+  const int mx = dest.Left + toMask.X;
+  int my = dest.Top + toMask.Y;
+  int dy = dest.Top;
+  int sy = source.FlipVertical ? sourceRect.Bottom - 1 : sourceRect.Top;
+  uint8_t* d = StartLine(dest.Left, dy);
+  uint8_t* s = source.StartLine(sourceRect.Left, sy);
+  uint8_t* m = mask.StartLine(mx, my);
+  // The columns between a line's first and last match are all that can change there.
+  TBandDamage damage(*this);
+  for (int line = 0;; ++line) {
+    // Only the columns from the first match to the last are visited, many at a time.
+    if (const auto* first = static_cast<const uint8_t*>(std::memchr(m, maskIndex, static_cast<size_t>(w)))) {
+      const auto* last = static_cast<const uint8_t*>(memrchr(m, maskIndex, static_cast<size_t>(w)));
+      const int from = static_cast<int>(first - m);
+      const int to = static_cast<int>(last - m) + 1;
+      if (source.FlipHorizontal) {
+        for (int k = from; k < to; ++k)
+          if (m[k] == maskIndex) d[k] = s[w - 1 - k];
+      } else {
+        CopyWhere(d + from, s + from, m + from, maskIndex, static_cast<size_t>(to - from));
+      }
+      damage.Add(dy, dest.Left + from, dest.Left + to);
+    }
+    if (line + 1 >= lines) break;
+    d = NextStartLine(d, dest.Left, dy);
+    s = source.FlipVertical ? source.PrevStartLine(s, sourceRect.Left, sy) : source.NextStartLine(s, sourceRect.Left, sy);
+    m = mask.NextStartLine(m, mx, my);
+  }
+  mask.UnlockSegment(mx, my);
+  source.UnlockSegment(sourceRect.Left, sy);
+  UnlockSegment(dest.Left, dy);
+  damage.Flush();
+}
+
+void TKV8ImageData::MoveRect(Rect sourceRect, Point at) {
+  Rect dest;
+  if (!ClipCopy(at, sourceRect, *this, false, false, ClipRect, dest)) return;
+  const Point delta{dest.Left - sourceRect.Left, dest.Top - sourceRect.Top};
+  if (delta == Point{}) return;
+
+  // Each segment the move reaches is locked once; its lines are then found from the geometry.
+  const int top = IMin(dest.Top, sourceRect.Top);
+  const int bottom = IMax(dest.Bottom, sourceRect.Bottom);
+  std::array<uint8_t*, 256> segmentBase;
+  for (int y = top; y < bottom; ++y)
+    if (y == top || !SameSegment(y, y - 1)) {
+      const TLinePlace& place = LinePlaces[static_cast<size_t>(y)];
+      segmentBase[place.Segment] = StartLine(0, y) - place.Offset;
+    }
+  const auto lineAt = [&](int x, int y) {
+    const TLinePlace& place = LinePlaces[static_cast<size_t>(y)];
+    return segmentBase[place.Segment] + place.Offset + x;
+  };
+  // Moving down the picture, the lowest line goes first, so that no line is overwritten before
+  // it has moved; memmove takes care of the overlap within a line.
+  const size_t w = static_cast<size_t>(RectWidth(dest));
+  const int lines = RectHeight(dest);
+  for (int i = 0; i < lines; ++i) {
+    const int k = delta.Y > 0 ? lines - 1 - i : i;
+    std::memmove(lineAt(dest.Left, dest.Top + k), lineAt(sourceRect.Left, sourceRect.Top + k), w);
+  }
+  UnlockLines(top, bottom);
+
+  // As a scroll the screen moves what it shows and is sent only the uncovered strips.
+  const Rect area = UnionRect(sourceRect, dest);
+  const int64_t moved = int64_t{RectWidth(dest)} * lines;
+  const int64_t uncovered = int64_t{RectWidth(area)} * RectHeight(area) - moved;
+  if (uncovered < moved)
+    AddDamageScroll(Damage, area, delta);
+  else
+    AddDamage(dest);
+}
+
+void TKV8ImageData::UnlockLines(int top, int bottom) {
+  top = IMax(top, 0);
+  bottom = IMin(bottom, Height);
+  for (int y = top; y < bottom; ++y)
+    if (y == top || !SameSegment(y, y - 1))
+      if (TKV8ImageSegment* seg = SegmentForLine(y)) seg->Unlock();
+}
+
 void TKV8ImageData::AddDamage(Rect rect) {
   NormalizeRect(rect);
   AddDamageRect(Damage, rect);
@@ -182,14 +365,19 @@ void TKV8ImageData::AddDamage(Rect rect) {
 Rect TKV8ImageData::SegmentRect(uint8_t index) const {
   if (index >= SegmentCount) return Rect{};
   const uint16_t r = RowsPerSegment();
-  const uint16_t n = TKV8Image::SegmentRows(Width, Height, index);
+  // Every segment holds r lines but the last, which holds what is left (none past it).
+  const auto n = static_cast<uint16_t>(std::clamp(Height - index * r, 0, int{r}));
   const uint16_t top = static_cast<uint16_t>(Height - (index * r + n));
   const uint16_t bottom = static_cast<uint16_t>(Height - index * r);
   return Rect{0, top, Width, bottom};
 }
 
-void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
+void TKV8ImageData::RequireBitmapInfo() const {
   if (!PBMInfo) throw KV8Exception("PBMInfo not initialized for Display");
+}
+
+void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
+  RequireBitmapInfo();
   PBMInfo->bmiHeader.biWidth = Width;
   for (int i = 0; i < SegmentCount && Segments && static_cast<size_t>(i) < Segments->size(); ++i) {
     const Rect seg = SegmentRect(static_cast<uint8_t>(i));
@@ -222,6 +410,13 @@ void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
 }
 
 void TKV8ImageData::DisplayDamage(TScreenTarget& dc, Point origin) {
+  RequireBitmapInfo();
+  if (Damage.ScrollPending) {
+    // The screen moves what it shows first; the entries are in the co-ordinates after it.
+    const TPendingScroll& scroll = Damage.Scroll;
+    dc.ScrollArea(RectAdd(scroll.Area, origin), scroll.Delta.X, scroll.Delta.Y);
+    Damage.ScrollPending = false;
+  }
   for (TDamageNode* node = Damage.FirstDamage(); node; node = TDamageList::NextDamage(node))
     Display(dc, Point{origin.X + node->Rect.Left, origin.Y + node->Rect.Top}, node->Rect);
   ClearDamage();

@@ -8,6 +8,7 @@
 // The surface never owns pixel memory: the segments belong to the image that made it. A walk
 // over lines keeps at most one segment locked; the walker unlocks the last one itself.
 #include <cstdint>
+#include <vector>
 
 #include "foundation/Geometry.h"
 #include "images/KV8Image.h"
@@ -44,9 +45,23 @@ class TKV8ImageData {
   // area", "UnlockSegment: Unlock failed".
   uint8_t* StartLine(int x, int y);
   // y := y - 1 and the address of (x, y), stepping from p, the address of (x, y + 1).
-  uint8_t* PrevStartLine(uint8_t* p, int x, int& y);
+  uint8_t* PrevStartLine(uint8_t* p, int x, int& y) {
+    // A step within one segment is one line's bytes; the rest (another segment, a failure)
+    // is handled out of line.
+    if (x >= 0 && x < Width && y >= 1 && y < Height && SameSegment(y - 1, y)) {
+      --y;
+      return p + LineStride;
+    }
+    return StepUp(p, x, y);
+  }
   // y := y + 1 and the address of (x, y), stepping from p, the address of (x, y - 1).
-  uint8_t* NextStartLine(uint8_t* p, int x, int& y);
+  uint8_t* NextStartLine(uint8_t* p, int x, int& y) {
+    if (x >= 0 && x < Width && y >= 0 && y + 1 < Height && SameSegment(y + 1, y)) {
+      ++y;
+      return p - LineStride;
+    }
+    return StepDown(p, x, y);
+  }
   void UnlockSegment(int x, int y);
 
   uint8_t GetPixel(Point point);
@@ -54,16 +69,28 @@ class TKV8ImageData {
   // Copies sourceRect of source to at in this surface (clipped to ClipRect, mirrored by the
   // source's flips, skipping the source's transparent colour) and records the damage.
   void Draw(Point at, TKV8ImageData& source, Rect sourceRect);
+  // Draw of source without its transparent colour, where only the pixels whose point of mask
+  // shows maskIndex are copied: the mask point maskAt lies under at, and destination pixels
+  // whose mask point lies outside mask keep their values. The damage is recorded in bands of a
+  // few lines, each as wide as the points where the mask matched.
+  void DrawMasked(Point at, TKV8ImageData& source, Rect sourceRect, TKV8ImageData& mask, Point maskAt,
+                  uint8_t maskIndex);
+  // Moves sourceRect of this surface to at in place (clipped like Draw, every pixel taken, no
+  // mirroring), right for overlapping rectangles, without any picture in between. When that
+  // is cheaper to show, it is recorded as a scroll of the rectangle that holds both places
+  // (its uncovered strips as damage); otherwise the destination is the damage.
+  void MoveRect(Rect sourceRect, Point at);
 
-  // Damage list.
+  // Damage list, with the pending scroll.
   void AddDamage(Rect rect);
-  bool HasDamage() const { return !Damage.IsEmpty(); }
-  void ClearDamage() { Damage.Clear(); }
+  bool HasDamage() const { return !Damage.IsEmpty() || Damage.ScrollPending; }
+  void ClearDamage() { ClearDamageList(Damage); }
 
   // Screen output. The caller selects the palette into dc around these calls.
   // "PBMInfo not initialized for Display".
   void Display(TScreenTarget& dc, Point at, const Rect& rect);
-  // Display of every damage entry at origin + its top-left corner, then ClearDamage.
+  // The pending scroll moved by origin, then Display of every damage entry at origin + its
+  // top-left corner, then ClearDamage.
   void DisplayDamage(TScreenTarget& dc, Point origin);
   // The part of the surface held by segment index; all-zero past the last segment.
   Rect SegmentRect(uint8_t index) const;
@@ -82,8 +109,34 @@ class TKV8ImageData {
   bool FlipHorizontal = false;
 
  private:
-  uint16_t RowsPerSegment() const;
+  uint16_t RowsPerSegment() const { return SegmentLines; }
   TKV8ImageSegment* SegmentForLine(int y) const;
+  // Whether picture lines y1 and y2 (both inside the surface) lie in the same segment.
+  bool SameSegment(int y1, int y2) const {
+    return LinePlaces[static_cast<size_t>(y1)].Segment == LinePlaces[static_cast<size_t>(y2)].Segment;
+  }
+  // PrevStartLine and NextStartLine in full.
+  uint8_t* StepUp(uint8_t* p, int x, int& y);
+  uint8_t* StepDown(uint8_t* p, int x, int& y);
+  // Fits a copy of sourceRect of source (read mirrored as the flips say)
+  // placed at `at` into clip: dest becomes the destination rectangle and sourceRect the part
+  // of the source that lands there. False when nothing is copied.
+  static bool ClipCopy(Point at, Rect& sourceRect, const TKV8ImageData& source, bool flipHorizontal,
+                       bool flipVertical, const Rect& clip, Rect& dest);
+  // "PBMInfo not initialized for Display" when there is no bitmap information.
+  void RequireBitmapInfo() const;
+  // Unlocks the segments that hold lines top to bottom - 1.
+  void UnlockLines(int top, int bottom);
+
+  // The segment geometry, worked out once by Setup rather than for every line: the lines in
+  // every segment but the last, and where each picture line lies.
+  static constexpr uint16_t kNoSegment = 0xFFFF;
+  struct TLinePlace {
+    uint32_t Offset;   // of the line's first byte in its segment's buffer
+    uint16_t Segment;  // kNoSegment when the geometry has no segments
+  };
+  uint16_t SegmentLines = 0;
+  std::vector<TLinePlace> LinePlaces;
 };
 
 }  // namespace orv

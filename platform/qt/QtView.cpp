@@ -39,12 +39,16 @@ uint8_t MouseButtonFrom(Qt::MouseButton button) {
   }
 }
 
-TQtPaintBox::TQtPaintBox(QWidget* parent) : QWidget(parent) {
+namespace {
+
+QRect ToQRect(const Rect& r) { return QRect(r.Left, r.Top, RectWidth(r), RectHeight(r)); }
+
+}  // namespace
+
+TQtPaintBox::TQtPaintBox(QWidget* parent) : QWidget(parent), TPictureScreenTarget(1, 1) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  Image = QImage(1, 1, QImage::Format_RGB32);
-  Image.fill(Qt::black);
-  for (int i = 0; i < 256; ++i) Colours[static_cast<size_t>(i)] = qRgb(i, i, i);
+  Stale = QRegion(0, 0, 1, 1);
 }
 
 TQtPaintBox::~TQtPaintBox() = default;
@@ -61,14 +65,9 @@ void TQtPaintBox::resizeEvent(QResizeEvent* event) {
 }
 
 void TQtPaintBox::FitBacking() {
-  const QSize size(qMax(1, width()), qMax(1, height()));
-  if (Image.size() == size) return;
-  QImage grown(size, QImage::Format_RGB32);
-  grown.fill(Qt::black);
-  QPainter p(&grown);
-  p.drawImage(0, 0, Image);
-  p.end();
-  Image = grown;
+  const QRect before(0, 0, PictureWidth(), PictureHeight());
+  ResizePicture(qMax(1, width()), qMax(1, height()));
+  Stale += QRegion(0, 0, PictureWidth(), PictureHeight()) - before;
 }
 
 void TQtPaintBox::SetCursor(int16_t cursor) {
@@ -87,91 +86,74 @@ Rect TQtPaintBox::ClipRect() const {
   return BoundsRect(r.x(), r.y(), r.width(), r.height());
 }
 
-void TQtPaintBox::Changed(const QRect& changed) {
-  if (changed.isEmpty()) return;
-  if (Painting && PaintRect.contains(changed)) return;
-  update(changed);
+bool TQtPaintBox::PaintCovers(const QRect& rect) const {
+  if (!Painting) return false;
+  for (const QRect& part : PaintRegion)
+    if (part.contains(rect)) return true;
+  return false;
+}
+
+void TQtPaintBox::Changed(const Rect& changed) {
+  const QRect r = ToQRect(changed);
+  if (r.isEmpty()) return;
+  if (!Stale.isEmpty()) Stale -= r;
+  if (!PaintCovers(r)) update(r);
+}
+
+void TQtPaintBox::Scrolled(const Rect& area, int dx, int dy) {
+  const QRect a = ToQRect(area);
+  // What was stale moves along; the uncovered strips hold nothing yet.
+  if (!Stale.isEmpty()) {
+    const QRegion inside = Stale & a;
+    Stale -= a;
+    Stale += inside.translated(dx, dy) & a;
+  }
+  Stale += QRegion(a) - a.translated(dx, dy);
+  // Qt moves what it shows in the same way and repaints the strips (from the backing picture,
+  // which holds them once they are sent).
+  scroll(dx, dy, a);
+}
+
+void TQtPaintBox::ColoursChanged() {
+  // Every pixel shown was converted through the old colours.
+  Stale = QRegion(rect());
+  update();
 }
 
 void TQtPaintBox::FrameRect(const Rect& r) {
-  if (RectWidth(r) <= 0 || RectHeight(r) <= 0) return;
-  const QRect frame(r.Left, r.Top, RectWidth(r), RectHeight(r));
-  // Four one-pixel strips just inside the rectangle. Only strips that were not black already
-  // are repainted, so that drawing the frame from a repaint never asks for another one.
-  const QRect strips[] = {
-      QRect(frame.left(), frame.top(), frame.width(), 1),
-      QRect(frame.left(), frame.bottom(), frame.width(), 1),
-      QRect(frame.left(), frame.top(), 1, frame.height()),
-      QRect(frame.right(), frame.top(), 1, frame.height()),
-  };
-  const QRgb black = qRgb(0, 0, 0);
-  for (const QRect& whole : strips) {
-    const QRect strip = whole.intersected(Image.rect());
-    if (strip.isEmpty()) continue;
-    bool changed = false;
-    for (int y = strip.top(); y <= strip.bottom(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(Image.scanLine(y));
-      for (int x = strip.left(); x <= strip.right(); ++x)
-        if (line[x] != black) {
-          line[x] = black;
-          changed = true;
-        }
-    }
-    if (changed) Changed(strip);
+  FramePicture(r, qRgb(0, 0, 0));
+  // The frame is drawn, not sent: it is never stale once drawn.
+  if (!Stale.isEmpty() && !IsRectEmpty(r)) {
+    const QRect frame = ToQRect(r);
+    Stale -= QRegion(frame) - frame.adjusted(1, 1, -1, -1);
   }
 }
 
-const TPalette* TQtPaintBox::SelectPalette(const TPalette* palette) {
-  const TPalette* previous = Selected;
-  Selected = palette;
-  if (palette) {
-    for (size_t i = 0; i < 256; ++i) {
-      const TPaletteEntry& e = palette->Entries[i];
-      Colours[i] = qRgb(e.Red, e.Green, e.Blue);
-    }
+void TQtPaintBox::DrawBacking(QPainter& painter, const QRect& rect) const {
+  // The stored buffer as it lies, wrapped without a copy.
+  const QImage stored(reinterpret_cast<const uchar*>(StoredPixels()), PictureWidth(), PictureHeight(),
+                      static_cast<qsizetype>(PictureWidth()) * 4, QImage::Format_RGB32);
+  TPiece pieces[4];
+  const int n = PiecesOf(BoundsRect(rect.x(), rect.y(), rect.width(), rect.height()), pieces);
+  for (int i = 0; i < n; ++i) {
+    const QRect shown = ToQRect(pieces[i].Shown);
+    painter.drawImage(shown, stored, QRect(QPoint(pieces[i].Stored.X, pieces[i].Stored.Y), shown.size()));
   }
-  return previous;
+  // The frame lies over the picture.
+  Rect frame;
+  uint32_t colour = 0;
+  if (FrameOver(frame, colour)) {
+    const QRect outer = ToQRect(frame);
+    const QRegion sides = QRegion(outer) - outer.adjusted(1, 1, -1, -1);
+    for (const QRect& side : sides & rect) painter.fillRect(side, QColor::fromRgb(colour));
+  }
 }
 
-void TQtPaintBox::TransferSegment(const TSegmentTransfer& t) {
-  if (!t.Bits || !t.Info || t.Width <= 0 || t.Height <= 0) return;
-  const TBitmapInfoHeader& h = t.Info->bmiHeader;
-  if (h.biWidth <= 0 || h.biHeight == 0 || h.biBitCount != 8) return;
-  const int64_t stride = (static_cast<int64_t>(h.biWidth) + 3) & ~int64_t{3};
-  const int64_t lines = h.biHeight < 0 ? -static_cast<int64_t>(h.biHeight) : h.biHeight;
-  // Never read past the buffer the header describes.
-  const int64_t available = h.biSizeImage ? static_cast<int64_t>(h.biSizeImage) : stride * lines;
-  const int64_t usableLines = qMin<int64_t>(lines, available / stride);
-
-  // The source rectangle within the segment, then the part that lands inside the picture
-  // (in 64 bits, so that no sum of outside numbers can overflow).
-  int64_t x0 = 0;
-  int64_t x1 = t.Width;
-  const int64_t sourceX = t.SourceX;
-  const int64_t destX = t.DestX;
-  if (sourceX < 0) x0 = -sourceX;
-  if (sourceX + x1 > h.biWidth) x1 = h.biWidth - sourceX;
-  if (destX + x0 < 0) x0 = -destX;
-  if (destX + x1 > Image.width()) x1 = Image.width() - destX;
-  if (x1 <= x0) return;
-
-  const uint8_t* bits = t.Bits;
-  int changedTop = -1;
-  int changedBottom = -1;
-  for (int row = 0; row < t.Height; ++row) {
-    const int64_t destY = static_cast<int64_t>(t.DestY) + row;
-    if (destY < 0 || destY >= Image.height()) continue;
-    // Row 0 is the top line of the rectangle: stored line SourceY + Height - 1.
-    const int64_t stored = static_cast<int64_t>(t.SourceY) + (t.Height - 1 - row);
-    if (stored < 0 || stored >= usableLines) continue;
-    const uint8_t* line = bits + stored * stride;
-    auto* dst = reinterpret_cast<QRgb*>(Image.scanLine(static_cast<int>(destY)));
-    for (int64_t x = x0; x < x1; ++x) dst[destX + x] = Colours[line[sourceX + x]];
-    if (changedTop < 0) changedTop = static_cast<int>(destY);
-    changedBottom = static_cast<int>(destY);
-  }
-  if (changedTop >= 0)
-    Changed(QRect(static_cast<int>(destX + x0), changedTop, static_cast<int>(x1 - x0), changedBottom - changedTop + 1));
+QImage TQtPaintBox::Backing() const {
+  QImage copy(PictureWidth(), PictureHeight(), QImage::Format_RGB32);
+  QPainter painter(&copy);
+  DrawBacking(painter, copy.rect());
+  return copy;
 }
 
 template <class F>
@@ -197,12 +179,16 @@ void TQtPaintBox::Guarded(F&& call, bool deferMessage) {
 }
 
 void TQtPaintBox::paintEvent(QPaintEvent* event) {
-  Painting = true;
-  PaintRect = event->rect();
-  if (Events) Guarded([this] { Events->ViewPaint(); }, true);
-  Painting = false;
-  QPainter p(this);
-  p.drawImage(event->rect(), Image, event->rect());
+  const QRegion missing = Stale & event->region();
+  if (!missing.isEmpty() && Events) {
+    Painting = true;
+    PaintRegion = event->region();
+    PaintRect = missing.boundingRect();
+    Guarded([this] { Events->ViewPaint(); }, true);
+    Painting = false;
+  }
+  QPainter painter(this);
+  for (const QRect& part : event->region()) DrawBacking(painter, part);
 }
 
 void TQtPaintBox::PointerSeen(const QSinglePointEvent& event) {

@@ -1,22 +1,31 @@
 #pragma once
 // The world's view on Qt. TQtViewPanel is the panel of the main window that holds the view;
-// TQtPaintBox is the view itself: a widget with a 32-bit backing picture. Segment transfers
-// convert 8-bit lines through the selected 256-entry palette into the backing picture and ask
-// Qt to repaint just the rectangles that changed; a repaint shows the backing picture.
+// TQtPaintBox is the view itself: a widget with a 32-bit backing picture (a picture screen
+// target). Segment transfers convert 8-bit lines through the selected palette into the backing
+// picture once and ask Qt to repaint just the rectangles that changed; a scroll moves the
+// backing picture's origin and scrolls the widget, so that Qt moves what it shows and repaints
+// only the uncovered strips. A repaint draws from the backing picture; only where the backing
+// picture does not hold what the world shows (before the first transfer there, after a resize
+// or a change of palette) does it ask the world to send it (ViewPaint).
+//
+// The backing picture is kept in the widget's own pixels and drawn without smoothing, so that
+// on a screen scaled by a whole factor every pixel becomes an exact square block.
 #include <QFrame>
 #include <QImage>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <string>
 
 #include "platform/PaintBox.h"
-#include "platform/ScreenTarget.h"
+#include "platform/PictureScreenTarget.h"
+
+class QPainter;
 
 namespace orv {
 
-class TQtPaintBox final : public QWidget, public TPaintBox, public TScreenTarget {
+class TQtPaintBox final : public QWidget, public TPaintBox, public TPictureScreenTarget {
  public:
   explicit TQtPaintBox(QWidget* parent);
   ~TQtPaintBox() override;
@@ -34,12 +43,10 @@ class TQtPaintBox final : public QWidget, public TPaintBox, public TScreenTarget
   // where it already is moves nothing on Qt, and is not possible at all on Wayland.
   void RefreshPointer() override;
 
-  // TScreenTarget
-  const TPalette* SelectPalette(const TPalette* palette) override;
-  void TransferSegment(const TSegmentTransfer& transfer) override;
-
-  // The backing picture: what the view shows.
-  const QImage& Backing() const { return Image; }
+  // A copy of the backing picture: what the view shows.
+  QImage Backing() const;
+  // The parts of the view whose pixels the world must send again before they can be shown.
+  const QRegion& StaleRegion() const { return Stale; }
   TPaintBoxEvents* ConnectedEvents() const { return Events; }
 
   // Shows a failure that escaped an event handler (not an engine failure, which the world
@@ -56,29 +63,34 @@ class TQtPaintBox final : public QWidget, public TPaintBox, public TScreenTarget
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
+  // TPictureScreenTarget
+  void Changed(const Rect& rect) override;
+  void Scrolled(const Rect& area, int dx, int dy) override;
+  void ColoursChanged() override;
+
  private:
   template <class F>
   void Guarded(F&& call, bool deferMessage);
-  // Marks a changed rectangle of the backing picture for repainting (unless a repaint that
-  // covers it is running now).
-  void Changed(const QRect& rect);
   // Gives the backing picture the widget's size, keeping what it shows.
   void FitBacking();
   // Remembers where a mouse event saw the pointer, and the buttons and keys held.
   void PointerSeen(const QSinglePointEvent& event);
+  // Draws the part rect of the backing picture at its place.
+  void DrawBacking(QPainter& painter, const QRect& rect) const;
+  // True while a repaint that will draw all of rect runs.
+  bool PaintCovers(const QRect& rect) const;
 
   TPaintBoxEvents* Events = nullptr;
   int16_t CursorNumber = 0;
-  QImage Image;
-  const TPalette* Selected = nullptr;
-  std::array<QRgb, 256> Colours{};
+  QRegion Stale;
   bool Painting = false;
-  QRect PaintRect;
   // The pointer as the last mouse event saw it, and whether it is over the widget.
   QPoint Pointer;
   Qt::MouseButtons PointerButtons;
   Qt::KeyboardModifiers PointerModifiers;
   bool PointerOver = false;
+  QRegion PaintRegion;
+  QRect PaintRect;  // the part the world is asked to send during a repaint
 };
 
 class TQtViewPanel final : public QFrame, public TViewPanel {

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <vector>
 
@@ -150,10 +152,11 @@ TEST_F(ViewTest, FrameIsOneBlackPixelInsideTheRectangle) {
   // A rectangle reaching past the view: the parts of the frame outside are not drawn at the
   // view's edge instead.
   Box->FrameRect(Rect{30, 20, 50, 40});
+  const QImage& after = Box->Backing();
   for (const QPoint p : {QPoint(30, 20), QPoint(39, 20), QPoint(30, 29)})
-    EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+    EXPECT_EQ(after.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
   for (const QPoint p : {QPoint(39, 25), QPoint(35, 29), QPoint(31, 21)})
-    EXPECT_NE(image.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
+    EXPECT_NE(after.pixel(p), qRgb(0, 0, 0)) << p.x() << "," << p.y();
 }
 
 TEST_F(ViewTest, CursorNumbersAndScreenOrigin) {
@@ -285,6 +288,149 @@ TEST_F(ViewTest, DoubleClickIsOnePress) {
     QCoreApplication::sendEvent(Box, &event);
   }
   EXPECT_EQ(events.Input(), (std::vector<std::string>{"down 0 8 10,11", "up 0 0 10,11", "up 0 0 10,11"}));
+  Box->SetEvents(nullptr);
+}
+
+// ---- what Qt shows: scrolls, repaints, whole scale factors ----
+
+// Lets Qt paint what is pending.
+void Flush() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// What Qt shows of a window: its backing store, in device pixels. (The offscreen platform
+// hands out the window's logical size in device pixels: on a scaled screen, the top-left part.)
+QImage WhatQtShows(QWidget& window) {
+  Flush();
+  return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the widget paints, rendered afresh at its scale.
+QImage WhatItPaints(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Records the parts of a widget that Qt repaints.
+struct TPaintSpy : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion Painted;
+};
+
+int PaintedPixels(const QRegion& region) {
+  int n = 0;
+  for (const QRect& r : region) n += r.width() * r.height();
+  return n;
+}
+
+// The view's device pixels per logical pixel, a whole number.
+int ScaleOf(const QWidget& widget) {
+  const qreal ratio = widget.devicePixelRatioF();
+  EXPECT_EQ(ratio, qRound(ratio)) << "only whole factors are supported";
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+    EXPECT_EQ(qRound(ratio), qEnvironmentVariableIntValue("QT_SCALE_FACTOR")) << "the screen was not scaled";
+  }
+  return qRound(ratio);
+}
+
+// Every logical pixel of the backing picture shows as an exact square block of device pixels,
+// over the whole picture or over the top-left part that shown holds.
+void ExpectShownInBlocks(const QImage& shown, const QImage& backing, int scale, bool whole = true) {
+  if (whole) {
+    ASSERT_EQ(shown.size(), backing.size() * scale);
+  } else {
+    ASSERT_TRUE(shown.width() >= backing.width() && shown.width() <= backing.width() * scale &&
+                shown.height() >= backing.height() && shown.height() <= backing.height() * scale);
+  }
+  int wrong = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != backing.pixel(x / scale, y / scale)) ++wrong;
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(ViewTest, WhatQtShowsFollowsScrollsAndOnlyTheUncoveredStripsAreRepainted) {
+  Panel.resize(40, 30);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  const int scale = ScaleOf(*Box);
+  Box->SelectPalette(&Palette);
+  const TSegment first(40, 30);
+  Box->TransferSegment(first.Transfer(0, 0, 40, 30, 0, 0));
+  Box->FrameRect(Rect{0, 0, 40, 30});
+  ExpectShownInBlocks(WhatQtShows(Panel), Box->Backing(), scale, scale == 1);
+
+  // The world's scroll inside the frame, then the strips it uncovered, sent anew.
+  TPaintSpy spy;
+  Box->installEventFilter(&spy);
+  const QImage before = Box->Backing();
+  Box->ScrollArea(Rect{1, 1, 39, 29}, -3, 2);
+  TSegment strips(40, 30);
+  for (uint8_t& b : strips.Bits) b = static_cast<uint8_t>(255 - b);
+  Box->TransferSegment(strips.Transfer(36, 1, 3, 28, 0, 0));
+  Box->TransferSegment(strips.Transfer(1, 1, 38, 2, 0, 0));
+  Box->FrameRect(Rect{0, 0, 40, 30});
+  const QImage shown = WhatQtShows(Panel);
+  Box->removeEventFilter(&spy);
+
+  const QImage after = Box->Backing();
+  for (int y = 3; y < 29; ++y)
+    for (int x = 1; x < 36; ++x) ASSERT_EQ(after.pixel(x, y), before.pixel(x + 3, y - 2)) << x << "," << y;
+  for (const QPoint p : {QPoint(0, 0), QPoint(39, 29), QPoint(0, 15), QPoint(20, 29)})
+    EXPECT_EQ(after.pixel(p), qRgb(0, 0, 0)) << "the frame stays";
+  ExpectShownInBlocks(shown, after, scale, scale == 1);
+  ExpectShownInBlocks(WhatItPaints(*Box), after, scale);
+  // Qt moved what it showed itself: only the strips were painted again.
+  EXPECT_LE(PaintedPixels(spy.Painted), 3 * 28 + 38 * 2);
+  EXPECT_GT(PaintedPixels(spy.Painted), 0);
+}
+
+// A stand-in for the world: sends the view whatever part it asks for.
+struct TSendingEvents final : TPaintBoxEvents {
+  void ViewMouseDown(uint8_t, uint8_t, int, int) override {}
+  void ViewMouseMove(uint8_t, int, int) override {}
+  void ViewMouseUp(uint8_t, uint8_t, int, int) override {}
+  void ViewPaint() override {
+    const Rect asked = Box->ClipRect();
+    Asked.push_back(asked);
+    // The segment is the whole picture, stored bottom-up.
+    Box->TransferSegment(Segment.Transfer(asked.Left, asked.Top, RectWidth(asked), RectHeight(asked), asked.Left,
+                                          30 - asked.Bottom));
+    Box->FrameRect(Rect{0, 0, 40, 30});
+  }
+  TQtPaintBox* Box = nullptr;
+  TSegment Segment{40, 30};
+  std::vector<Rect> Asked;
+};
+
+TEST_F(ViewTest, ARepaintAsksTheWorldOnlyForWhatTheBackingPictureLacks) {
+  TSendingEvents world;
+  world.Box = Box;
+  Box->SetEvents(&world);
+  Box->SelectPalette(&Palette);
+  Panel.resize(40, 30);
+  Panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+  Flush();
+  EXPECT_EQ(world.Asked, (std::vector<Rect>{{0, 0, 40, 30}})) << "the first show";
+
+  world.Asked.clear();
+  Box->update();
+  Flush();
+  EXPECT_TRUE(world.Asked.empty()) << "the backing picture holds it all";
+
+  TPalette other = Palette;
+  other.Entries[7] = TPaletteEntry{9, 9, 9, 0};
+  Box->SelectPalette(&other);
+  Flush();
+  EXPECT_EQ(world.Asked, (std::vector<Rect>{{0, 0, 40, 30}})) << "a changed palette";
+
+  // A scroll whose strip is not sent: the repaint asks for the strip alone.
+  world.Asked.clear();
+  Box->ScrollArea(Rect{1, 1, 39, 29}, 4, 0);
+  Flush();
+  EXPECT_EQ(world.Asked, (std::vector<Rect>{{1, 1, 5, 29}}));
+  EXPECT_TRUE(Box->StaleRegion().isEmpty());
   Box->SetEvents(nullptr);
 }
 

@@ -3,189 +3,26 @@
 // bridge, and the next tick's screen output on the recording target.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../engine/EngineTestSupport.h"
-#include "MapRoomKnownPoints.h"
+#include "MapRoomWorld.h"
 #include "foundation/Exceptions.h"
-#include "images/HotImage.h"
-#include "images/KV8Library.h"
-#include "maproom/MapRoom.h"
 #include "maproom/MapTables.h"
-#include "surface/KV8ImageData.h"
+#include "maproom/NationCompass.h"
 #include "tests/support/FailureOf.h"
 
 namespace orv {
 namespace {
 
-const std::string kLibraryPath = std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8";
-const std::string kScriptPath = std::string(ORVANTO_SOURCE_DIR) + "/data/dat/ovt_init.txt";
-
-// The quiz side of the bridge, recording what the map reports.
-class TRecordingQuizHost final : public TQuizHost {
- public:
-  void CountryPointedAt(int listIndex) override { Pointed.push_back(listIndex); }
-  void CountryClickedOnMap(int listIndex) override { Clicked.push_back(listIndex); }
-  bool IsBrowsing() override { return Browsing; }
-
-  std::vector<int> Pointed;
-  std::vector<int> Clicked;
-  bool Browsing = true;
-};
-
 using test::FailureOf;
 using test::kKnownPoints;
+using test::kLibraryPath;
 using test::kSea;
-using test::ScrollFor;
+using test::MapRoomWorld;
+using test::Snapshot;
 using test::TKnownPoint;
-
-std::vector<uint8_t> Snapshot(TKV8ImageData& surface) {
-  std::vector<uint8_t> pixels;
-  pixels.reserve(size_t{surface.Width} * surface.Height);
-  for (int y = 0; y < surface.Height; ++y)
-    for (int x = 0; x < surface.Width; ++x) pixels.push_back(surface.GetPixel(Point{x, y}));
-  return pixels;
-}
-
-std::vector<std::string> ScriptLines() {
-  std::ifstream in(kScriptPath);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-class MapRoomWorld : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Library.Open(kLibraryPath);
-    Harness = std::make_unique<test::TWorldHarness>(false);
-    ImageLibrary = &Library;
-    THotImage::SetDefaultLibrary(&Library);
-    RegisterMapRoomClass();
-    Harness->Build(ScriptLines());
-    ASSERT_TRUE(Harness->Dialogs.Texts().empty());
-    W().SetQuizHost(&Host);
-    W().Start();
-    Room = dynamic_cast<TMapRoom*>(W().CurrentRoom);
-    ASSERT_NE(Room, nullptr);
-    W().Tick(1);
-    Map = Room->MapImage->GetSurface();
-    Sheet = Room->NationsImage->GetSurface();
-    Names = Room->NamesImage->GetSurface();
-  }
-  void TearDown() override {
-    Harness.reset();
-    THotImage::SetDefaultLibrary(nullptr);
-    RegisterRoomClass("MAP", nullptr);
-  }
-
-  TWorld& W() { return Harness->W(); }
-  TKV8ImageData& Work() { return *W().Work; }
-  Point Scroll() const { return Point{Room->ScrollX, Room->ScrollY}; }
-
-  void Move(Point view) { Harness->Box().MouseMove(view.X, view.Y); }
-  void Press(Point view, uint8_t button = mbLeft) {
-    Harness->Box().MouseDown(view.X, view.Y, button);
-    Harness->Box().MouseUp(view.X, view.Y, button);
-  }
-
-  // Moves the pointer so that it rests over map point m: a first move brings the view near,
-  // the second lands on m from there.
-  void HoverMap(Point m) {
-    Move(test::ApproachFor(m, ViewWidth, ViewHeight));
-    const Point second = PointSub(m, Scroll());
-    ASSERT_TRUE(PtInRect(Rect{0, 0, ViewWidth, ViewHeight}, second)) << m.X << ", " << m.Y;
-    Move(second);
-    LastView = second;
-  }
-  // The scroll position that belongs to the last pointer position of HoverMap.
-  Point ScrollOfLastView() const {
-    return Point{ScrollFor(LastView.X, ViewWidth, 560, 40), ScrollFor(LastView.Y, ViewHeight, 674, 30)};
-  }
-
-  // What a full redraw of the view shows for the room's present state.
-  std::vector<uint8_t> Reference() {
-    TImageNode* node = Library.CreateBlankImage("REF", ViewWidth, ViewHeight);
-    TKV8ImageData* surface = Library.LockSurface(node);
-    Room->Display(surface);
-    std::vector<uint8_t> pixels = Snapshot(*surface);
-    Library.UnlockSurface(node);
-    Library.ReleaseImage(node);
-    return pixels;
-  }
-
-  // Counts the visible pixels of a nation that "WORK" shows in the given colour rule.
-  struct TShapeCount {
-    int Visible = 0;
-    int Highlighted = 0;
-    int Plain = 0;
-  };
-  TShapeCount CountShape(int nation) {
-    TShapeCount count;
-    const Rect& shape = NationSpriteRect[nation];
-    for (int y = shape.Top; y < shape.Bottom; ++y)
-      for (int x = shape.Left; x < shape.Right; ++x) {
-        if (Sheet->GetPixel(Point{x, y}) != NationColour[nation]) continue;
-        const Point m{x - shape.Left + NationMapPos[nation].X, y - shape.Top + NationMapPos[nation].Y};
-        const Point v = PointSub(m, Scroll());
-        if (!PtInRect(Work().GetBounds(), v)) continue;
-        ++count.Visible;
-        const uint8_t shown = Work().GetPixel(v);
-        if (shown == NationColour[nation]) ++count.Highlighted;
-        if (shown == Map->GetPixel(m)) ++count.Plain;
-      }
-    return count;
-  }
-  // The nation shows in its highlight colour (most of it: labels may be drawn over a small one).
-  bool ShapeHighlighted(int nation) {
-    const TShapeCount c = CountShape(nation);
-    return c.Visible > 0 && c.Highlighted * 2 >= c.Visible;
-  }
-  bool ShapePlain(int nation) {
-    const TShapeCount c = CountShape(nation);
-    return c.Visible > 0 && c.Highlighted == 0;
-  }
-  // Every ink pixel of the label is shown at its place.
-  bool LabelShown(int label) {
-    const Rect& r = LabelRect[label];
-    int ink = 0, shown = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-      for (int x = r.Left; x < r.Right; ++x) {
-        const uint8_t v = Names->GetPixel(Point{x, y});
-        if (v == Names->TransparentColor()) continue;
-        const Point at = PointSub(Point{x - r.Left + LabelPos[label].X, y - r.Top + LabelPos[label].Y}, Scroll());
-        if (!PtInRect(Work().GetBounds(), at)) continue;
-        ++ink;
-        if (Work().GetPixel(at) == v) ++shown;
-      }
-    return ink > 0 && shown == ink;
-  }
-  // The screen after the next tick shows "WORK" inside the one-pixel frame.
-  void ExpectScreenShowsWork() {
-    W().Tick(1);
-    EXPECT_FALSE(Work().HasDamage());
-    const TRecordingScreenTarget& screen = Harness->Screen();
-    int wrong = 0;
-    for (int y = 0; y < ViewHeight; ++y)
-      for (int x = 0; x < ViewWidth; ++x)
-        if (screen.Pixel(x + 1, y + 1) != Work().GetPixel(Point{x, y})) ++wrong;
-    EXPECT_EQ(wrong, 0);
-  }
-
-  TKV8Library Library;
-  std::unique_ptr<test::TWorldHarness> Harness;
-  TRecordingQuizHost Host;
-  TMapRoom* Room = nullptr;
-  Point LastView;
-  TKV8ImageData* Map = nullptr;
-  TKV8ImageData* Sheet = nullptr;
-  TKV8ImageData* Names = nullptr;
-};
 
 TEST_F(MapRoomWorld, EnterShowsTheTopLeftCornerWithTheNames) {
   EXPECT_EQ(Scroll(), (Point{0, 0}));
@@ -255,37 +92,48 @@ TEST_F(MapRoomWorld, ScrollFollowsThePointerWithMargins) {
   }
 }
 
-TEST_F(MapRoomWorld, AWholeViewJumpRedrawsAndSmallerMovesShift) {
+TEST_F(MapRoomWorld, AWholeViewJumpRedrawsAndSmallerMovesScrollTheScreen) {
   W().SetQuizMode(MapModeFind);  // no labels and, over the sea, no highlight to switch off
   Move(Point{0, 0});
+  W().Tick(1);
   ASSERT_FALSE(Room->HasHighlight);
+  // The screen scrolls when more of the view stays than the move uncovers; otherwise the
+  // shifted view is sent as pixels.
   const struct {
     Point View;
-    bool Shifts;
+    bool Scrolls;
   } kCases[] = {
-      {{0, 299}, false},   // 0 -> 374: nothing of the old view stays
-      {{0, 0}, false},     // and back
-      {{399, 0}, true},    // 0 -> 160 across: 240 columns stay
-      {{399, 220}, true},  // 0 -> 296 down: 4 lines stay
-      {{0, 0}, true},      // up and left together
+      {{0, 299}, false},    // 0 -> 374: nothing of the old view stays
+      {{0, 0}, false},      // and back
+      {{399, 0}, true},     // 0 -> 160 across: 240 columns stay
+      {{399, 220}, false},  // 0 -> 296 down: only 4 lines stay
+      {{200, 150}, true},   // up and left together, to (80, 187): 320 x 191 pixels stay
+      {{210, 160}, true},   // a small step down and right, to (85, 202)
   };
+  TRecordingScreenTarget& screen = Harness->Screen();
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::to_string(c.View.X) + ", " + std::to_string(c.View.Y));
-    const bool had = Room->HasHighlight;
-    const int before = Room->Highlighted;
-    const int32_t copies = THotImage::HotImageCounter;
+    const Point before = Scroll();
+    const int32_t pictures = THotImage::HotImageCounter;
+    screen.Scrolls.clear();
     Move(c.View);
-    // A shift makes one scratch copy of "WORK"; switching a highlight off makes one per part.
-    const bool switchedOff = had && (!Room->HasHighlight || Room->Highlighted != before);
-    const int parts = SecondNationPart(MainNation(before)) >= 0 ? 2 : 1;
-    const int32_t expected = (c.Shifts ? 1 : 0) + (switchedOff ? parts : 0);
-    EXPECT_EQ(THotImage::HotImageCounter - copies, expected);
+    W().Tick(1);
+    EXPECT_EQ(THotImage::HotImageCounter, pictures) << "the view moves in place, without a scratch picture";
+    // The screen moves what it shows inside the frame by as much as the map moved.
+    const Point moved = PointSub(before, Scroll());
+    using TScroll = TRecordingScreenTarget::TRecordedScroll;
+    if (c.Scrolls)
+      EXPECT_EQ(screen.Scrolls, (std::vector<TScroll>{{Rect{1, 1, 401, 301}, moved.X, moved.Y}}));
+    else
+      EXPECT_TRUE(screen.Scrolls.empty());
     EXPECT_EQ(Snapshot(Work()), Reference());
+    ExpectScreenShowsWork();
   }
 }
 
 TEST_F(MapRoomWorld, SwitchingAHighlightOffPutsThePlainMapBack) {
   W().SetQuizMode(MapModeFind);
+  const int32_t pictures = THotImage::HotImageCounter;
   for (int nation : {12, 14, 7, 19, 38, 0}) {
     SCOPED_TRACE("nation " + std::to_string(nation));
     HoverMap(kKnownPoints[nation].At);
@@ -296,6 +144,7 @@ TEST_F(MapRoomWorld, SwitchingAHighlightOffPutsThePlainMapBack) {
   EXPECT_FALSE(Room->HasHighlight);
   EXPECT_EQ(Snapshot(Work()), Reference());
   ExpectScreenShowsWork();
+  EXPECT_EQ(THotImage::HotImageCounter, pictures) << "no scratch picture for a highlight switched off";
 }
 
 TEST_F(MapRoomWorld, HighlightingGermanyInExploreRedrawsItsNeighboursLabels) {

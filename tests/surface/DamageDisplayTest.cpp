@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "foundation/Exceptions.h"
@@ -159,6 +160,7 @@ class TFailingTarget : public TScreenTarget {
  public:
   const TPalette* SelectPalette(const TPalette*) override { return nullptr; }
   void TransferSegment(const TSegmentTransfer&) override { throw std::runtime_error("device lost"); }
+  void ScrollArea(const Rect&, int, int) override { throw std::runtime_error("device lost"); }
 };
 
 TEST(ScreenOutput, Failures) {
@@ -192,6 +194,174 @@ TEST(RecordingScreenTarget, RecordsPaletteSelections) {
   EXPECT_EQ(screen.Selections, (std::vector<const TPalette*>{&a, &b}));
   EXPECT_EQ(screen.Pixel(3, 3), 9);
   EXPECT_THROW(screen.Pixel(4, 0), std::out_of_range);
+}
+
+// ---- the pending scroll ----
+
+TEST(DamageScroll, Rules) {
+  const Rect area{0, 0, 100, 80};
+  struct TStep {
+    bool Scroll;  // a scroll of Area by Delta, else the rectangle Area
+    Rect Area;
+    Point Delta;
+  };
+  const struct {
+    const char* Name;
+    std::vector<TStep> Steps;
+    bool Pending;
+    TPendingScroll Scroll;
+    std::vector<Rect> Expected;
+  } cases[] = {
+      {"a scroll alone: its uncovered strips", {{true, area, {-3, 2}}}, true, {area, {-3, 2}},
+       {{97, 0, 100, 80}, {0, 0, 100, 2}}},
+      {"rectangles move with the pixels and are cut at the area",
+       {{false, {10, 10, 20, 20}, {}}, {false, {95, 70, 100, 80}, {}}, {false, {0, 0, 2, 2}, {}}, {true, area, {-3, -4}}},
+       true, {area, {-3, -4}},
+       {{7, 6, 17, 16}, {92, 66, 97, 76}, {97, 0, 100, 80}, {0, 76, 100, 80}}},
+      {"a rectangle reaching outside the area grows to take in its moved part",
+       {{false, {0, 0, 20, 20}, {}}, {true, {10, 10, 60, 60}, {5, 5}}}, true, {{10, 10, 60, 60}, {5, 5}},
+       {{0, 0, 25, 25}, {10, 10, 15, 60}, {10, 10, 60, 15}}},
+      {"two scrolls of one area join", {{true, area, {-3, 0}}, {true, area, {-2, 1}}}, true, {area, {-5, 1}},
+       {{95, 1, 98, 80}, {98, 0, 100, 80}, {0, 0, 100, 1}}},
+      {"scrolls that cancel leave none", {{true, area, {4, 0}}, {true, area, {-4, 0}}}, false, {},
+       {{96, 0, 100, 80}}},
+      {"a scroll by the whole area is the whole area", {{true, area, {0, 80}}}, false, {}, {area}},
+      {"joined scrolls that reach the whole area are the whole area",
+       {{true, area, {0, 50}}, {true, area, {0, 40}}}, false, {}, {area}},
+      {"a scroll of another area while one is pending is sent as that area",
+       {{true, area, {1, 0}}, {true, {0, 0, 50, 50}, {1, 1}}}, true, {area, {1, 0}},
+       {{0, 0, 1, 80}, {0, 0, 50, 50}}},
+      {"no move records nothing", {{true, area, {0, 0}}}, false, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDamageList list;
+    for (const TStep& step : c.Steps) {
+      if (step.Scroll)
+        AddDamageScroll(list, step.Area, step.Delta);
+      else
+        AddDamageRect(list, step.Area);
+    }
+    EXPECT_EQ(Entries(list), c.Expected);
+    ASSERT_EQ(list.ScrollPending, c.Pending);
+    if (c.Pending) {
+      EXPECT_EQ(list.Scroll.Area, c.Scroll.Area);
+      EXPECT_EQ(list.Scroll.Delta, c.Scroll.Delta);
+    }
+    ClearDamageList(list);
+    EXPECT_FALSE(list.ScrollPending);
+    EXPECT_TRUE(list.IsEmpty());
+  }
+}
+
+// Every pixel of the view on the screen at origin (1, 1) equals the surface's.
+int WrongPixels(const TRecordingScreenTarget& screen, TKV8ImageData& surface) {
+  int wrong = 0;
+  for (int y = 0; y < surface.Height; ++y)
+    for (int x = 0; x < surface.Width; ++x) wrong += screen.Pixel(x + 1, y + 1) != surface.GetPixel(Point{x, y});
+  return wrong;
+}
+
+// What a room does when the view follows the pointer: what stays visible moves, the strips
+// it uncovers are drawn anew.
+void ShiftAndRedraw(TKV8ImageData& s, Point delta, uint8_t fresh) {
+  const Rect bounds = s.GetBounds();
+  Rect keep = RectAdd(bounds, PointSub(Point{}, delta));
+  IntersectRect(keep, keep, bounds);
+  s.MoveRect(keep, Point{IMax(0, delta.X), IMax(0, delta.Y)});
+  for (int y = 0; y < s.Height; ++y)
+    for (int x = 0; x < s.Width; ++x)
+      if (!PtInRect(RectAdd(bounds, delta), Point{x, y})) *s.StartLine(x, y) = static_cast<uint8_t>(fresh + x + y);
+}
+
+TEST(ScreenOutput, TheScreenScrollsFirstAndIsSentOnlyWhatTheScrollUncoveredOrWasDrawn) {
+  TView v(400, 300);  // two segments
+  TRecordingScreenTarget screen(402, 302, 0);
+  v.Surface->AddDamage(v.Surface->GetBounds());
+  v.Surface->DisplayDamage(screen, Point{1, 1});
+  screen.Transfers.clear();
+
+  // A drawing before the move (it moves with the pixels), the move, a drawing after it.
+  v.Surface->FillRect(Rect{100, 100, 140, 120}, 7);
+  ShiftAndRedraw(*v.Surface, Point{-2, 5}, 50);
+  v.Surface->FillRect(Rect{10, 200, 30, 210}, 9);
+  v.Surface->DisplayDamage(screen, Point{1, 1});
+  using TScroll = TRecordingScreenTarget::TRecordedScroll;
+  EXPECT_EQ(screen.Scrolls, (std::vector<TScroll>{{Rect{1, 1, 401, 301}, -2, 5}}));
+  EXPECT_EQ(WrongPixels(screen, *v.Surface), 0);
+  EXPECT_LE(screen.TransferredPixels(), 2 * 300 + 5 * 400 + 40 * 20 + 20 * 10);
+  EXPECT_FALSE(v.Surface->HasDamage());
+
+  // Several moves before the screen is shown again: one scroll by their sum.
+  screen.Scrolls.clear();
+  ShiftAndRedraw(*v.Surface, Point{3, 0}, 60);
+  ShiftAndRedraw(*v.Surface, Point{4, -6}, 70);
+  ShiftAndRedraw(*v.Surface, Point{0, -1}, 80);
+  EXPECT_TRUE(v.Surface->HasDamage());
+  v.Surface->DisplayDamage(screen, Point{1, 1});
+  EXPECT_EQ(screen.Scrolls, (std::vector<TScroll>{{Rect{1, 1, 401, 301}, 7, -7}}));
+  EXPECT_EQ(WrongPixels(screen, *v.Surface), 0);
+}
+
+// A screen that takes the scroll but fails the first transfer after it.
+class TFailingAfterScroll : public TRecordingScreenTarget {
+ public:
+  TFailingAfterScroll() : TRecordingScreenTarget(402, 302) {}
+  void TransferSegment(const TSegmentTransfer& t) override {
+    if (Fail) {
+      Fail = false;
+      throw std::runtime_error("device lost");
+    }
+    TRecordingScreenTarget::TransferSegment(t);
+  }
+  bool Fail = false;
+};
+
+TEST(ScreenOutput, AFailedTransferAfterAScrollDoesNotScrollTwice) {
+  TView v(400, 300);
+  TFailingAfterScroll screen;
+  v.Surface->AddDamage(v.Surface->GetBounds());
+  v.Surface->DisplayDamage(screen, Point{1, 1});
+  ShiftAndRedraw(*v.Surface, Point{5, 3}, 90);
+  screen.Fail = true;
+  EXPECT_THROW(v.Surface->DisplayDamage(screen, Point{1, 1}), std::runtime_error);
+  EXPECT_EQ(screen.Scrolls.size(), 1u);
+  EXPECT_TRUE(v.Surface->HasDamage()) << "the rectangles are shown next time";
+  v.Surface->DisplayDamage(screen, Point{1, 1});
+  EXPECT_EQ(screen.Scrolls.size(), 1u) << "the scroll was shown already";
+  EXPECT_EQ(WrongPixels(screen, *v.Surface), 0);
+}
+
+TEST(RecordingScreenTarget, ScrollsExactlyInsideTheArea) {
+  const struct {
+    Rect Area;
+    int DX, DY;
+  } kCases[] = {
+      {{1, 1, 5, 4}, 1, -1}, {{0, 0, 6, 4}, 2, 1},  {{0, 0, 6, 4}, -3, 2}, {{1, 0, 6, 4}, 0, -2},
+      {{0, 1, 6, 4}, 0, 1},  {{2, 1, 9, 9}, -1, 1}, {{0, 0, 6, 4}, 6, 0},  {{0, 0, 6, 4}, 0, -4},
+  };
+  // Every pixel its own value, from one transfer of a 6 x 4 segment (stored bottom-up).
+  TBitmapInfo info;
+  info.bmiHeader.biWidth = 6;
+  info.bmiHeader.biHeight = 4;
+  std::vector<uint8_t> bits(8 * 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) bits[size_t(3 - y) * 8 + x] = static_cast<uint8_t>(10 * y + x);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.DX) + "," + std::to_string(c.DY));
+    TRecordingScreenTarget screen(6, 4);
+    screen.TransferSegment(TSegmentTransfer{0, 0, 6, 4, 0, 0, bits.data(), &info});
+    screen.ScrollArea(c.Area, c.DX, c.DY);
+    Rect cut;
+    IntersectRect(cut, c.Area, Rect{0, 0, 6, 4});
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 6; ++x) {
+        // A pixel of the area that something moved onto shows it; every other keeps its own.
+        const Point from{x - c.DX, y - c.DY};
+        const bool moved = PtInRect(cut, Point{x, y}) && PtInRect(cut, from);
+        EXPECT_EQ(screen.Pixel(x, y), moved ? 10 * from.Y + from.X : 10 * y + x) << x << "," << y;
+      }
+  }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // transparency.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Exceptions.h"
 #include "images/KV8Image.h"
@@ -265,6 +267,170 @@ TEST(SurfaceDraw, AcrossSegmentsOfBothSurfaces) {
   EXPECT_EQ(dst.LockedSegments(), 0);
   for (int y = 10; y < 410; y += 7)
     for (int x = 30; x < 330; x += 11) ASSERT_EQ(dst.At(x, y), Pattern(x - 30 + 100, 449 - (y - 10))) << x << "," << y;
+}
+
+// ---- MoveRect: a rectangle moved in place, and what it records ----
+
+// Marks the pixels of the rectangles on a width x height grid.
+std::vector<bool> Covered(const std::vector<Rect>& rects, int width, int height) {
+  std::vector<bool> covered(size_t(width) * height, false);
+  for (const Rect& r : rects)
+    for (int y = IMax(r.Top, 0); y < IMin(r.Bottom, height); ++y)
+      for (int x = IMax(r.Left, 0); x < IMin(r.Right, width); ++x) covered[size_t(y) * width + x] = true;
+  return covered;
+}
+
+std::vector<Rect> DamageEntries(const TKV8ImageData& s) {
+  std::vector<Rect> out;
+  for (TDamageNode* n = s.Damage.FirstDamage(); n; n = TDamageList::NextDamage(n)) out.push_back(n->Rect);
+  return out;
+}
+
+TEST(SurfaceMove, MovesInPlaceInEveryDirectionAcrossSegments) {
+  // 640 x 480: five segments of 96 lines, so most moves cross segment boundaries.
+  const struct {
+    const char* Name;
+    Rect Source;
+    Point At;
+    Rect Clip;
+    Rect Dest;    // where the pixels land
+    Point Shift;  // how far they moved
+    bool Scroll;  // recorded as a scroll of Area (else the destination is the damage)
+    Rect Area;
+  } kCases[] = {
+      {"up by five lines", {0, 5, 640, 480}, {0, 0}, {0, 0, 640, 480}, {0, 0, 640, 475}, {0, -5}, true,
+       {0, 0, 640, 480}},
+      {"down by a hundred lines, overlapping", {0, 0, 640, 380}, {0, 100}, {0, 0, 640, 480}, {0, 100, 640, 480},
+       {0, 100}, true, {0, 0, 640, 480}},
+      {"left and up", {7, 3, 640, 480}, {0, 0}, {0, 0, 640, 480}, {0, 0, 633, 477}, {-7, -3}, true,
+       {0, 0, 640, 480}},
+      {"right and down", {0, 0, 600, 470}, {40, 10}, {0, 0, 640, 480}, {40, 10, 640, 480}, {40, 10}, true,
+       {0, 0, 640, 480}},
+      {"right by one column within the lines", {0, 0, 639, 480}, {1, 0}, {0, 0, 640, 480}, {1, 0, 640, 480},
+       {1, 0}, true, {0, 0, 640, 480}},
+      {"a small rectangle far away", {10, 10, 20, 20}, {500, 400}, {0, 0, 640, 480}, {500, 400, 510, 410},
+       {490, 390}, false, {}},
+      {"source reaching past the left edge", {-5, 0, 100, 50}, {10, 10}, {0, 0, 640, 480}, {15, 10, 115, 60},
+       {15, 10}, true, {0, 0, 115, 60}},
+      {"clipped by the clip rectangle", {10, 10, 400, 300}, {0, 0}, {0, 0, 320, 240}, {0, 0, 320, 240}, {-10, -10},
+       true, {0, 0, 330, 250}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TPicture p(640, 480, Pattern);
+    p.Surface->SetClipRect(c.Clip);
+    const Point shift = c.Shift;
+    p.Surface->MoveRect(c.Source, c.At);
+    EXPECT_EQ(p.LockedSegments(), 0);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const uint8_t want = PtInRect(c.Dest, Point{x, y}) ? Pattern(x - shift.X, y - shift.Y) : Pattern(x, y);
+        ASSERT_EQ(p.At(x, y), want) << x << "," << y;
+      }
+    const TDamageList& damage = p.Surface->Damage;
+    const std::vector<Rect> entries = DamageEntries(*p.Surface);
+    ASSERT_EQ(damage.ScrollPending, c.Scroll);
+    if (!c.Scroll) {
+      EXPECT_EQ(entries, (std::vector<Rect>{c.Dest}));
+      continue;
+    }
+    EXPECT_EQ(damage.Scroll.Area, c.Area);
+    EXPECT_EQ(damage.Scroll.Delta, shift);
+    // The entries are the strips of the area the move uncovered: with the destination they
+    // make up the area, and none reaches into the destination.
+    std::vector<Rect> all = entries;
+    all.push_back(c.Dest);
+    EXPECT_EQ(Covered(all, 640, 480), Covered({c.Area}, 640, 480));
+    for (const Rect& e : entries) {
+      Rect common;
+      EXPECT_FALSE(IntersectRect(common, e, c.Dest)) << e.Left << "," << e.Top << "," << e.Right << "," << e.Bottom;
+    }
+  }
+}
+
+TEST(SurfaceMove, NoMoveRecordsNothing) {
+  TPicture p(64, 48, Pattern);
+  p.Surface->MoveRect(Rect{5, 5, 50, 40}, Point{5, 5});         // onto itself
+  p.Surface->MoveRect(Rect{0, 0, 10, 10}, Point{700, 500});     // wholly outside
+  p.Surface->MoveRect(Rect{70, 0, 80, 10}, Point{0, 0});        // outside the surface
+  EXPECT_FALSE(p.Surface->HasDamage());
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(p.At(x, y), Pattern(x, y));
+}
+
+// ---- DrawMasked: a copy through a mask ----
+
+// The mask: index 1 on a diagonal band, 2 elsewhere.
+uint8_t MaskAt(int x, int y) { return static_cast<uint8_t>(std::abs(x - y) <= 1 ? 1 : 2); }
+
+TEST(SurfaceDrawMasked, CopiesOnlyWhereTheMaskShowsTheIndex) {
+  const struct {
+    const char* Name;
+    Point At;
+    Rect Source;
+    Point MaskAt;
+    bool FlipH;
+    Rect Clip;
+    Rect Drawn;  // the rectangle the copy covers (before the mask decides)
+    std::function<Point(int, int)> From;
+  } kCases[] = {
+      {"plain", {2, 1}, {0, 0, 6, 4}, {0, 0}, false, {0, 0, 10, 8}, {2, 1, 8, 5},
+       [](int x, int y) { return Point{x - 2, y - 1}; }},
+      {"mask moved against the destination", {2, 1}, {0, 0, 6, 4}, {3, 1}, false, {0, 0, 10, 8}, {2, 1, 8, 5},
+       [](int x, int y) { return Point{x - 2, y - 1}; }},
+      {"mask points outside the mask keep the destination", {2, 1}, {0, 0, 6, 4}, {4, 3}, false, {0, 0, 10, 8},
+       {2, 1, 6, 4}, [](int x, int y) { return Point{x - 2, y - 1}; }},
+      {"mask above and left of the mask's edge", {2, 1}, {0, 0, 6, 4}, {-2, -1}, false, {0, 0, 10, 8}, {4, 2, 8, 5},
+       [](int x, int y) { return Point{x - 2, y - 1}; }},
+      {"mirrored source", {1, 1}, {0, 0, 6, 4}, {0, 0}, true, {0, 0, 10, 8}, {1, 1, 7, 5},
+       [](int x, int y) { return Point{5 - (x - 1), y - 1}; }},
+      {"clip rectangle", {2, 1}, {0, 0, 6, 4}, {0, 0}, false, {4, 0, 10, 3}, {4, 1, 8, 3},
+       [](int x, int y) { return Point{x - 2, y - 1}; }},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    TPicture src(6, 4, Src), mask(8, 6, MaskAt), dst(10, 8);
+    src.Surface->FlipHorizontal = c.FlipH;
+    src.Surface->SetTransparent(Src(1, 1), true);  // the mask decides, not the transparent colour
+    dst.Surface->SetClipRect(c.Clip);
+    dst.Surface->DrawMasked(c.At, *src.Surface, c.Source, *mask.Surface, c.MaskAt, 1);
+    EXPECT_EQ(src.LockedSegments() + mask.LockedSegments() + dst.LockedSegments(), 0);
+    std::vector<Rect> changed;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const Point m{c.MaskAt.X + x - c.At.X, c.MaskAt.Y + y - c.At.Y};
+        const bool copied = PtInRect(c.Drawn, Point{x, y}) && PtInRect(Rect{0, 0, 8, 6}, m) && MaskAt(m.X, m.Y) == 1;
+        uint8_t want = 0;
+        if (copied) {
+          const Point from = c.From(x, y);
+          want = Src(from.X, from.Y);
+          changed.push_back(Rect{x, y, x + 1, y + 1});
+        }
+        ASSERT_EQ(dst.At(x, y), want) << "pixel " << x << "," << y;
+      }
+    // The damage takes in every copied pixel and stays inside the covered rectangle.
+    const std::vector<Rect> entries = DamageEntries(*dst.Surface);
+    const std::vector<bool> damaged = Covered(entries, 10, 8);
+    const std::vector<bool> copied = Covered(changed, 10, 8);
+    for (size_t i = 0; i < damaged.size(); ++i) ASSERT_TRUE(!copied[i] || damaged[i]) << "pixel " << i;
+    for (const Rect& e : entries) {
+      Rect inside;
+      IntersectRect(inside, e, c.Drawn);
+      EXPECT_EQ(inside, e);
+    }
+  }
+}
+
+TEST(SurfaceDrawMasked, AThinShapeDamagesLittleMoreThanItself) {
+  // A diagonal line three pixels wide across a 200 x 200 rectangle: its damage is bands along
+  // the line, not the whole rectangle.
+  TPicture src(200, 200, Pattern), mask(200, 200, MaskAt), dst(200, 200);
+  dst.Surface->DrawMasked(Point{0, 0}, *src.Surface, Rect{0, 0, 200, 200}, *mask.Surface, Point{0, 0}, 1);
+  int damaged = 0;
+  for (bool d : Covered(DamageEntries(*dst.Surface), 200, 200)) damaged += d;
+  EXPECT_LT(damaged, 200 * 200 / 8);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(dst.At(x, y), MaskAt(x, y) == 1 ? Pattern(x, y) : 0) << x << "," << y;
 }
 
 }  // namespace
