@@ -62,23 +62,39 @@ const TMark kCedilla{{".#."}, true};
 // The ogonek hangs from the letter's right foot.
 const TMark kOgonek{{"..#"}, true};
 
-// The accented capitals the languages of our labels write.
+// The combining marks a capital can carry, by code point.
+const TMark* MarkOf(char32_t combining) {
+  switch (combining) {
+    case U'\u0300': return &kGrave;
+    case U'\u0301': return &kAcute;
+    case U'\u0302': return &kCircumflex;
+    case U'\u0303': return &kTilde;
+    case U'\u0307': return &kDotAbove;
+    case U'\u0308': return &kDiaeresis;
+    case U'\u0327': return &kCedilla;
+    case U'\u0328': return &kOgonek;
+    default: return nullptr;
+  }
+}
+
+// The accented capitals the languages of our labels write: each is its plain capital and a
+// combining mark.
 struct TAccented {
   char32_t Ch;
   char32_t Base;
-  const TMark* Mark;
+  char32_t Mark;
 };
 const TAccented kAccented[] = {
-    {U'\u00C0', U'A', &kGrave},      {U'\u00C1', U'A', &kAcute},      {U'\u00C2', U'A', &kCircumflex},
-    {U'\u00C4', U'A', &kDiaeresis},  {U'\u0104', U'A', &kOgonek},     {U'\u00C7', U'C', &kCedilla},
-    {U'\u0106', U'C', &kAcute},      {U'\u00C8', U'E', &kGrave},      {U'\u00C9', U'E', &kAcute},
-    {U'\u00CA', U'E', &kCircumflex}, {U'\u00CB', U'E', &kDiaeresis},  {U'\u0118', U'E', &kOgonek},
-    {U'\u00CC', U'I', &kGrave},      {U'\u00CD', U'I', &kAcute},      {U'\u00CE', U'I', &kCircumflex},
-    {U'\u00CF', U'I', &kDiaeresis},  {U'\u00D1', U'N', &kTilde},      {U'\u0143', U'N', &kAcute},
-    {U'\u00D2', U'O', &kGrave},      {U'\u00D3', U'O', &kAcute},      {U'\u00D4', U'O', &kCircumflex},
-    {U'\u00D6', U'O', &kDiaeresis},  {U'\u015A', U'S', &kAcute},      {U'\u00D9', U'U', &kGrave},
-    {U'\u00DA', U'U', &kAcute},      {U'\u00DB', U'U', &kCircumflex}, {U'\u00DC', U'U', &kDiaeresis},
-    {U'\u0178', U'Y', &kDiaeresis},  {U'\u0179', U'Z', &kAcute},      {U'\u017B', U'Z', &kDotAbove},
+    {U'\u00C0', U'A', U'\u0300'}, {U'\u00C1', U'A', U'\u0301'}, {U'\u00C2', U'A', U'\u0302'},
+    {U'\u00C4', U'A', U'\u0308'}, {U'\u0104', U'A', U'\u0328'}, {U'\u00C7', U'C', U'\u0327'},
+    {U'\u0106', U'C', U'\u0301'}, {U'\u00C8', U'E', U'\u0300'}, {U'\u00C9', U'E', U'\u0301'},
+    {U'\u00CA', U'E', U'\u0302'}, {U'\u00CB', U'E', U'\u0308'}, {U'\u0118', U'E', U'\u0328'},
+    {U'\u00CC', U'I', U'\u0300'}, {U'\u00CD', U'I', U'\u0301'}, {U'\u00CE', U'I', U'\u0302'},
+    {U'\u00CF', U'I', U'\u0308'}, {U'\u00D1', U'N', U'\u0303'}, {U'\u0143', U'N', U'\u0301'},
+    {U'\u00D2', U'O', U'\u0300'}, {U'\u00D3', U'O', U'\u0301'}, {U'\u00D4', U'O', U'\u0302'},
+    {U'\u00D6', U'O', U'\u0308'}, {U'\u015A', U'S', U'\u0301'}, {U'\u00D9', U'U', U'\u0300'},
+    {U'\u00DA', U'U', U'\u0301'}, {U'\u00DB', U'U', U'\u0302'}, {U'\u00DC', U'U', U'\u0308'},
+    {U'\u0178', U'Y', U'\u0308'}, {U'\u0179', U'Z', U'\u0301'}, {U'\u017B', U'Z', U'\u0307'},
 };
 
 // The plain capital with its mark: the mark's rows (and a blank row between a mark above and
@@ -117,7 +133,7 @@ std::map<char32_t, TGlyph> MakeGlyphs() {
     for (const char* row : d.Rows) g.Rows.emplace_back(row);
     out[d.Ch] = g;
   }
-  for (const TAccented& a : kAccented) out[a.Ch] = Compose(out.at(a.Base), *a.Mark);
+  for (const TAccented& a : kAccented) out[a.Ch] = Compose(out.at(a.Base), *MarkOf(a.Mark));
   return out;
 }
 
@@ -132,6 +148,12 @@ const TGlyph* FindGlyph(char32_t c) {
   const auto& glyphs = Glyphs();
   const auto it = glyphs.find(c);
   return it == glyphs.end() ? nullptr : &it->second;
+}
+
+char32_t ComposedCapital(char32_t base, char32_t combiningMark) {
+  for (const TAccented& a : kAccented)
+    if (a.Base == base && a.Mark == combiningMark) return a.Ch;
+  return 0;
 }
 
 std::u32string FontCodePoints() {

@@ -30,6 +30,9 @@ struct TGlyph {
 // The glyph of a code point: capitals (plain and accented), the hyphen, the full stop and the
 // blank. Lower-case letters and everything else have none.
 const TGlyph* FindGlyph(char32_t c);
+// The accented capital the font draws for a plain capital followed by a combining mark (U+0300
+// grave, U+0301 acute, ...), or 0 when it has none.
+char32_t ComposedCapital(char32_t base, char32_t combiningMark);
 // Every code point the font draws, in ascending order.
 std::u32string FontCodePoints();
 
