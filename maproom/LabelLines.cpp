@@ -118,11 +118,18 @@ std::vector<TLineChoice> LineChoices(std::u32string_view capitals) {
   if (text.empty()) return out;
 
   const std::vector<TBreak> breaks = BreaksOf(text);
+  const auto offer = [&](TLineChoice choice) {
+    // A line of one character, or one ending in a word of one letter ("I", "Y", "E"), reads
+    // badly: such a word goes with the next line.
+    for (const std::u32string& line : choice.Lines)
+      if (line.size() < 2 || (line.size() > 2 && line[line.size() - 2] == U' ')) return;
+    out.push_back(std::move(choice));
+  };
   out.push_back(ChoiceOf(text, {}));
   for (size_t i = 0; i < breaks.size(); ++i) {
-    out.push_back(ChoiceOf(text, {&breaks[i]}));
+    offer(ChoiceOf(text, {&breaks[i]}));
     for (size_t j = i + 1; j < breaks.size(); ++j)
-      if (breaks[j].End > breaks[i].Next) out.push_back(ChoiceOf(text, {&breaks[i], &breaks[j]}));
+      if (breaks[j].End > breaks[i].Next) offer(ChoiceOf(text, {&breaks[i], &breaks[j]}));
   }
   std::stable_sort(out.begin(), out.end(), [](const TLineChoice& a, const TLineChoice& b) { return a.Cost < b.Cost; });
   return out;

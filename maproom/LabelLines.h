@@ -13,9 +13,10 @@ struct TLineChoice {
   int Cost = 0;        // more lines, added hyphens and uneven lines cost more
 };
 
-// Every way of writing the name on at most three lines, cheapest first. Blanks at the ends and
-// runs of blanks count as one break; a piece of a word broken with an added hyphen keeps two
-// letters and a vowel on each side.
+// Every way of writing the name on at most three lines, cheapest first (the name on one line is
+// always the first). Blanks at the ends are dropped and a run of blanks is one; a piece of a word
+// broken with an added hyphen keeps two letters and a vowel on each side; no line is one
+// character long or ends in a word of one letter.
 std::vector<TLineChoice> LineChoices(std::u32string_view capitals);
 
 }  // namespace orv

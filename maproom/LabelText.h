@@ -3,7 +3,8 @@
 // languages of Europe written in Latin letters, without any locale's special cases (an i is
 // always an I): ß becomes SS (the font has no capital sharp s), the Dutch ligature ĳ becomes
 // IJ, a letter followed by a combining accent becomes the accented capital, a no-break space
-// is a blank and a hyphen character is the hyphen.
+// is a blank and a hyphen character is the hyphen. Letters of other scripts are left as they are
+// (the font has none of them).
 #include <string>
 #include <string_view>
 
