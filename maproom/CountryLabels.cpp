@@ -241,11 +241,11 @@ TLabelPlan PlanCountryLabels(const std::vector<std::string>& names, const TLabel
     if (country < 0 || static_cast<size_t>(country) >= names.size()) continue;
     const std::string& name = names[static_cast<size_t>(country)];
     if (name.empty() || name == CountryNames[country] || !LabelFontHas(name)) continue;
-    if (k == 32 && !plan.Translated(31)) continue;
+    const std::vector<Point>& english = ground.EnglishInk[static_cast<size_t>(k)];
+    if (english.empty() || (k == 32 && !plan.Translated(31))) continue;  // nothing to put in its place
     std::u32string capitals;
     LabelCapitals(name, capitals);
     if (capitals.size() > kLongestName) continue;
-    const std::vector<Point>& english = ground.EnglishInk[static_cast<size_t>(k)];
     auto found = candidatesOf.find(country);
     if (found == candidatesOf.end())
       found = candidatesOf.emplace(country, Candidates(capitals, StackedLetters(english), RectWidth(InkBounds(english)))).first;
