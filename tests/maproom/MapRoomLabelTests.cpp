@@ -11,6 +11,7 @@
 
 #include "IsoCountryNames.h"
 #include "MapRoomWorld.h"
+#include "images/KV8Writer.h"
 #include "maproom/CountryLabels.h"
 
 namespace orv {
@@ -162,6 +163,32 @@ TEST_F(MapRoomLabels, LabelsSetInAQuizAppearInExploreAndStayWhenTheRoomIsEntered
   EXPECT_EQ(LettersOnTheMap(), german);
   EXPECT_EQ(Snapshot(Work()), Reference());
   ExpectScreenShowsWork();
+}
+
+// The picture of the view that the README shows: Explore in German with Germany highlighted,
+// saved as the one picture "view" of a library in the build tree (kv8 export turns it into the
+// PNG of docs/).
+TEST_F(MapRoomLabels, TheExploreViewInGermanIsSavedForTheReadme) {
+  W().SetCountryLabels(German());
+  HoverMap(Point{287, 388});
+  ASSERT_EQ(Room->Highlighted, 14);
+  for (int label : {14, 26, 22, 7, 1, 38}) EXPECT_TRUE(LabelShown(label)) << "label " << label;
+  ExpectScreenShowsWork();
+  const std::vector<uint8_t> view = Snapshot(Work());
+  EXPECT_EQ(view, Reference());
+
+  TKV8ColourTable palette;
+  for (size_t i = 0; i < palette.size(); ++i) {
+    const uint8_t* c = Library.ColourTable->data() + 4 * i;
+    palette[i] = TKV8Colour{c[2], c[1], c[0]};
+  }
+  const std::string path = std::string(ORVANTO_BINARY_DIR) + "/explore-de.kv8";
+  WriteKV8Library(path, palette, {TKV8LibraryEntry{"view", ViewWidth, ViewHeight, view}});
+  TKV8Library saved;
+  saved.Open(path);
+  TImageNode* node = saved.LoadImage("view");
+  EXPECT_EQ(ImagePixelsTopDown(*node->Image), view);
+  saved.ReleaseImage(node);
 }
 
 }  // namespace
