@@ -417,6 +417,11 @@ void TWorld::ReportCountryClicked(int nation) {
 
 bool TWorld::MapHoverAllowed() { return QuizHost ? QuizHost->IsBrowsing() : true; }
 
+void TWorld::SetCountryLabels(const std::vector<std::string>& names) {
+  CountryLabelNames = names;
+  if (CurrentRoom) CurrentRoom->RunScript("COUNTRY_LABELS", "");
+}
+
 void TWorld::RevealCountry(int listIndex) {
   if (CurrentRoom) CurrentRoom->RunScript("REVEAL_COUNTRY", std::to_string(NationFromListIndex(listIndex)));
 }

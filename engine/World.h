@@ -6,6 +6,7 @@
 // box that asks whether to quit.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/HitBox.h"
 #include "engine/Room.h"
@@ -141,6 +142,14 @@ class TWorld final : public TPaintBoxEvents {
   bool MapHoverAllowed();
   // The quiz host (not owned), or nullptr.
   void SetQuizHost(TQuizHost* host) { QuizHost = host; }
+  // The map's name labels in the learner's language: the country names by list index (0..38),
+  // UTF-8, as the list shows them; the map writes them in capitals itself, and keeps a country's
+  // English label where its name is missing or empty, equals the built-in English name, has a
+  // letter the label font lacks (LabelFontHas) or finds no room on the map. An empty list brings
+  // back the built-in English labels. The current room gets the script "COUNTRY_LABELS"; a room
+  // entered later reads the names from CountryLabels.
+  void SetCountryLabels(const std::vector<std::string>& names);
+  const std::vector<std::string>& CountryLabels() const { return CountryLabelNames; }
 
   // Toward the map, for practice and keyboard play (list indexes, as above):
   // "REVEAL_COUNTRY" brings a country into view as "SELECT_COUNTRY" does, without highlighting
@@ -184,6 +193,7 @@ class TWorld final : public TPaintBoxEvents {
 
   bool TickRunning = false;
   TQuizHost* QuizHost = nullptr;
+  std::vector<std::string> CountryLabelNames;
 };
 
 }  // namespace orv

@@ -56,6 +56,11 @@ THotImage::THotImage(TKV8ImageData& source, TKV8Library* library, const Rect& re
   }
 }
 
+THotImage::THotImage(uint16_t width, uint16_t height) {
+  Library = NeedLibrary(DefaultLibrary);
+  Node = Library->CreateBlankImage(NextHotImageName(), width, height);
+}
+
 THotImage::~THotImage() { Release(); }
 
 void THotImage::Release() {

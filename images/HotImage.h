@@ -25,6 +25,9 @@ class THotImage {
   // transparency; the source's transparency is kept.
   THotImage(TKV8ImageData& source, const Rect& rect);
   THotImage(TKV8ImageData& source, TKV8Library* library, const Rect& rect);
+  // A new blank picture of DefaultLibrary of that size, named by NextHotImageName, without a
+  // transparent colour (its pixels are to be filled).
+  THotImage(uint16_t width, uint16_t height);
   ~THotImage();
   THotImage(const THotImage&) = delete;
   THotImage& operator=(const THotImage&) = delete;
@@ -34,6 +37,10 @@ class THotImage {
   }
   static std::unique_ptr<THotImage> CreateCopy(TKV8ImageData& source, TKV8Library* library, const Rect& rect) {
     return std::make_unique<THotImage>(source, library, rect);
+  }
+
+  static std::unique_ptr<THotImage> CreateBlank(uint16_t width, uint16_t height) {
+    return std::make_unique<THotImage>(width, height);
   }
 
   // The picture's surface, locked once on the first call.

@@ -1,5 +1,7 @@
 #include "maproom/MapRoom.h"
 
+#include <algorithm>
+
 #include "engine/HitBox.h"
 #include "engine/RoomScript.h"
 #include "engine/World.h"
@@ -50,6 +52,7 @@ void TMapRoom::Enter(const std::string& previousRoomName) {
   MapImage = std::make_unique<THotImage>(MapImageName);
   NationsImage = std::make_unique<THotImage>(NationsImageName);
   NamesImage = std::make_unique<THotImage>(NamesImageName);
+  MakeLabels();
   ShowNames = true;
   HasHighlight = false;
   SetScrollX(0);
@@ -57,6 +60,7 @@ void TMapRoom::Enter(const std::string& previousRoomName) {
 }
 
 void TMapRoom::ReleaseImages(bool final) {
+  LabelSheet.reset();
   NationsImage.reset();
   NamesImage.reset();
   MapImage.reset();
@@ -130,16 +134,31 @@ void TMapRoom::DrawName(TKV8ImageData* surface, int label) {
   if (label < 0 || label >= LabelCount || !NamesImage) return;
   label = MainNation(label);
   const Point scroll{ScrollX, ScrollY};
-  TKV8ImageData* names = NamesImage->GetSurface();
+  TKV8ImageData* names = LabelSheet ? LabelSheet->Picture->GetSurface() : NamesImage->GetSurface();
   const auto draw = [&](int k) {
-    const Point at = PointSub(LabelPos[k], scroll);
+    const Rect& rect = LabelSheet ? LabelSheet->Rects[static_cast<size_t>(k)] : LabelRect[k];
+    const Point at = PointSub(LabelSheet ? LabelSheet->Places[static_cast<size_t>(k)] : LabelPos[k], scroll);
     // Most labels lie outside a clipped redraw's strip: those are passed over at once.
     Rect shown;
-    if (IntersectRect(shown, RectAtPoint(LabelRect[k], at), surface->ClipRect)) surface->Draw(at, *names, LabelRect[k]);
+    if (IntersectRect(shown, RectAtPoint(rect, at), surface->ClipRect)) surface->Draw(at, *names, rect);
   };
   draw(label);
   // Russia's name is written twice: over the map's eastern edge and over Kaliningrad.
   if (label == 31) draw(32);
+}
+
+void TMapRoom::MakeLabels() {
+  static const std::vector<std::string> kEnglish;
+  const std::vector<std::string>& names = World ? World->CountryLabels() : kEnglish;
+  if (names != LabelNames) {
+    TKV8ImageData* map = MapImage->GetSurface();
+    LabelPlan = names.empty() ? TLabelPlan{}
+                              : PlanCountryLabels(names, LabelGroundFrom(*NationsImage->GetSurface(), *NamesImage->GetSurface(),
+                                                                         map->Width, map->Height));
+    LabelNames = names;
+  }
+  const bool translated = std::any_of(LabelPlan.Labels.begin(), LabelPlan.Labels.end(), [](const auto& l) { return l.has_value(); });
+  LabelSheet = translated ? MakeLabelSheet(*NamesImage->GetSurface(), LabelPlan) : nullptr;
 }
 
 // ---- finding a country ----
@@ -298,6 +317,10 @@ void TMapRoom::RunScript(const std::string& name, const std::string& argument) {
     HasHighlight = false;
     ClearPractice();
     if (HasImages() && World) Display(World->Work);
+  } else if (name == "COUNTRY_LABELS") {
+    if (!HasImages()) return;
+    MakeLabels();
+    if (ShowNames && World) Display(World->Work);
   }
 }
 

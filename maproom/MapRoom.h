@@ -5,7 +5,8 @@
 // its shape from the "nations" sheet in its own colour, the name labels from the "names" sheet
 // are shown in Explore mode, and the room reports pointed-at and pressed countries to the quiz
 // through the world's bridge. The quiz sends "SELECT_COUNTRY" (a nation number) and "SET_MODE"
-// (0 Explore, 1 Find, 2 Identify) back.
+// (0 Explore, 1 Find, 2 Identify) back. The labels are in the learner's language where the
+// world carries country names for them ("COUNTRY_LABELS", TWorld::SetCountryLabels).
 //
 // The room script makes it for a MAPROOM line once the class is registered with the loader:
 // call RegisterMapRoomClass() before the world reads the script. The room needs a control box
@@ -15,9 +16,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Room.h"
 #include "foundation/Geometry.h"
+#include "maproom/CountryLabels.h"
+#include "maproom/LabelSheet.h"
 #include "maproom/MapTables.h"
 #include "maproom/NationCompass.h"
 
@@ -42,7 +46,8 @@ class TMapRoom : public TRoom {
   // Marks the map box as tracking hover, loads "map", "nations" and "names", shows the names,
   // clears the highlight and scrolls to the top-left corner.
   void Enter(const std::string& previousRoomName) override;
-  // "SELECT_COUNTRY" and "SET_MODE"; other names are ignored. Numbers outside 0..41 (nations)
+  // "SELECT_COUNTRY", "SET_MODE" and "COUNTRY_LABELS" (the world's names for the labels have
+  // changed: the labels are made again and shown); other names are ignored. Numbers outside 0..41 (nations)
   // and 0..2 (modes) are ignored too; a text that is not an integer raises the conversion error.
   void RunScript(const std::string& name, const std::string& argument) override;
   // The pointer logic of the map box: follow the pointer, highlight, report. Always false.
@@ -72,6 +77,12 @@ class TMapRoom : public TRoom {
   bool HasHighlight = false;
   uint8_t Highlighted = 0;
   uint8_t Mode = MapModeExplore;
+
+  // The labels in the learner's language: the names they were made for, where each lies, and
+  // the sheet they are drawn from (none while every label is English: "names" is drawn then).
+  std::vector<std::string> LabelNames;
+  TLabelPlan LabelPlan;
+  std::unique_ptr<TLabelSheet> LabelSheet;
 
   // ---- practice and keyboard play (MapRoomPractice.cpp) ----
   // The scripts "REVEAL_COUNTRY", "FLASH_ON", "FLASH_OFF", "FLASH_END", "ROUND_RIGHT",
@@ -113,6 +124,8 @@ class TMapRoom : public TRoom {
   void MoveHighlight(const std::string& direction);
   void PressHighlight();
   void SetFlash(int nation, bool shown);
+  // Makes the label sheet for the world's country names (planned again when they changed).
+  void MakeLabels();
 
   // Each country's centre on the map, worked out at the first keyboard move.
   TNationCentres Centres{};

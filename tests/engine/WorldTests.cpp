@@ -785,5 +785,20 @@ TEST(WorldBridge, PracticeAndKeyboardScriptsCarryNationNumbers) {
                                                  "MOVE_HIGHLIGHT CENTRE", "PRESS_HIGHLIGHT "}));
 }
 
+TEST(WorldBridge, CountryLabelNamesAreKeptAndAnnouncedToTheCurrentRoom) {
+  test::TWorldHarness h(false);
+  const std::vector<std::string> german = {"Albanien", "\xC3\x96sterreich"};
+  World->SetCountryLabels(german);  // no room yet: kept for the room entered later
+  EXPECT_EQ(World->CountryLabels(), german);
+  auto* room = new TScriptRoom("map");
+  World->AddRoom(room);
+  World->CurrentRoom = room;
+  World->SetCountryLabels({});
+  EXPECT_TRUE(World->CountryLabels().empty());
+  World->SetCountryLabels(german);
+  EXPECT_EQ(World->CountryLabels(), german);
+  EXPECT_EQ(room->Log, (std::vector<std::string>{"COUNTRY_LABELS ", "COUNTRY_LABELS "}));
+}
+
 }  // namespace
 }  // namespace orv

@@ -142,20 +142,33 @@ class MapRoomWorld : public ::testing::Test {
     const TShapeCount c = CountShape(nation);
     return c.Visible > 0 && c.Highlighted == 0;
   }
-  // Every ink pixel of the label is shown at its place.
-  bool LabelShown(int label) {
-    const Rect& r = LabelRect[label];
-    int ink = 0, shown = 0;
+  // The label's letters that lie in the view, and how many of them "WORK" does not show (read
+  // from the sheet the room draws labels from: "names", or the one made for the learner's
+  // language).
+  struct TLabelCount {
+    int InView = 0;
+    int Missing = 0;
+  };
+  TLabelCount CountLabel(int label) {
+    TKV8ImageData* names = Room->LabelSheet ? Room->LabelSheet->Picture->GetSurface() : Names;
+    const Rect& r = Room->LabelSheet ? Room->LabelSheet->Rects[static_cast<size_t>(label)] : LabelRect[label];
+    const Point place = Room->LabelSheet ? Room->LabelSheet->Places[static_cast<size_t>(label)] : LabelPos[label];
+    TLabelCount count;
     for (int y = r.Top; y < r.Bottom; ++y)
       for (int x = r.Left; x < r.Right; ++x) {
-        const uint8_t v = Names->GetPixel(Point{x, y});
-        if (v == Names->TransparentColor()) continue;
-        const Point at = PointSub(Point{x - r.Left + LabelPos[label].X, y - r.Top + LabelPos[label].Y}, Scroll());
+        const uint8_t v = names->GetPixel(Point{x, y});
+        if (v == names->TransparentColor()) continue;
+        const Point at = PointSub(Point{x - r.Left + place.X, y - r.Top + place.Y}, Scroll());
         if (!PtInRect(Work().GetBounds(), at)) continue;
-        ++ink;
-        if (Work().GetPixel(at) == v) ++shown;
+        ++count.InView;
+        if (Work().GetPixel(at) != v) ++count.Missing;
       }
-    return ink > 0 && shown == ink;
+    return count;
+  }
+  // Every letter of the label is shown at its place, and some lie in the view.
+  bool LabelShown(int label) {
+    const TLabelCount c = CountLabel(label);
+    return c.InView > 0 && c.Missing == 0;
   }
   // The screen after the next tick shows "WORK" inside the one-pixel frame.
   void ExpectScreenShowsWork() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "IsoCountryNames.h"
 #include "MapRoomWorld.h"
 
 namespace orv {
@@ -206,21 +207,32 @@ class MapWalks : public MapRoomWorld {
     }
     TickAndCompare("the end");
   }
+
+
+  void RunEveryWalk() {
+    for (const TWalk& walk : kWalks) {
+      SCOPED_TRACE(walk.Name);
+      // Each walk starts from the room as it is entered, in Explore, with a screen that shows it.
+      W().SetQuizMode(MapModeExplore);
+      Host.Browsing = true;
+      Move(Point{0, 0});
+      TickAndCompare("start");
+      Done = 0;
+      Run(walk);
+      EXPECT_EQ(Done & walk.Covers, walk.Covers) << "the walk did not do all it is meant to";
+      if (HasFatalFailure()) return;
+    }
+  }
 };
 
-TEST_F(MapWalks, TheScreenIsAlwaysAFullRedrawOfTheView) {
-  for (const TWalk& walk : kWalks) {
-    SCOPED_TRACE(walk.Name);
-    // Each walk starts from the room as it is entered, in Explore, with a screen that shows it.
-    W().SetQuizMode(MapModeExplore);
-    Host.Browsing = true;
-    Move(Point{0, 0});
-    TickAndCompare("start");
-    Done = 0;
-    Run(walk);
-    EXPECT_EQ(Done & walk.Covers, walk.Covers) << "the walk did not do all it is meant to";
-    if (HasFatalFailure()) return;
-  }
+TEST_F(MapWalks, TheScreenIsAlwaysAFullRedrawOfTheView) { RunEveryWalk(); }
+
+// The labels of another language lie elsewhere and reach further than the English ones; the
+// highlights and the shifting must bring them back just as whole.
+TEST_F(MapWalks, WithGermanLabelsTheScreenIsAlwaysAFullRedrawOfTheView) {
+  W().SetCountryLabels(test::IsoCountryNames().front().Names);
+  ASSERT_NE(Room->LabelSheet, nullptr);
+  RunEveryWalk();
 }
 
 TEST_F(MapWalks, ASmallMoveSendsOnlyAFewThousandPixels) {

@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "maproom/LabelBlock.h"
 #include "maproom/MapTables.h"
+#include "maproom/PixelFont.h"
 #include "tools/mapmaker/MapMaker.h"
-#include "tools/mapmaker/PixelFont.h"
 
 namespace orv::mapmaker {
 
@@ -70,42 +71,17 @@ const std::vector<LayoutDef>& LayoutTable() {
   return table;
 }
 
-// How the lines of a label of several lines lie in its block.
-enum class LineAlign { Centre, Left, Right };
-
-// The ink of a layout with its block's top-left at (0, 0); width and height of the block.
-std::vector<InkPixel> LayoutInk(const LabelLayout& layout, int rectHeight, LineAlign align, int& width, int& height) {
-  std::vector<InkPixel> ink;
-  width = height = 0;
-  if (layout.Vertical) {
-    const std::string& text = layout.Lines.front();
-    int column = 0;
-    for (char c : text)
-      if (const Glyph* g = FindGlyph(c)) column = std::max(column, g->Width);
-    int n = static_cast<int>(text.size());
-    int gap = n > 1 ? std::min(2, (rectHeight - kGlyphHeight * n) / (n - 1)) : 0;
-    int y = 0;
-    for (char c : text) {
-      const Glyph* g = FindGlyph(c);
-      if (!g) continue;
-      DrawText(std::string(1, c), (column - g->Width) / 2, y, ink);
-      y += kGlyphHeight + gap;
-    }
-    width = column;
-    height = y - gap;
-    return ink;
-  }
-  int n = static_cast<int>(layout.Lines.size());
-  for (const std::string& line : layout.Lines) width = std::max(width, TextWidth(line));
-  int gap = n > 1 ? std::min(2, (rectHeight - kGlyphHeight * n) / (n - 1)) : 0;
-  int y = 0;
-  for (const std::string& line : layout.Lines) {
-    const int room = width - TextWidth(line);
-    DrawText(line, align == LineAlign::Centre ? room / 2 : align == LineAlign::Left ? 0 : room, y, ink);
-    y += kGlyphHeight + gap;
-  }
-  height = y - gap;
-  return ink;
+// The ink of a layout with its block's top-left at (0, 0); width and height of the block. Lines
+// (or stacked letters) lie two rows apart where the rectangle has the room, else closer.
+std::vector<Point> LayoutInk(const LabelLayout& layout, int rectHeight, TLineAlign align, int& width, int& height) {
+  const int n = static_cast<int>(layout.Vertical ? layout.Lines.front().size() : layout.Lines.size());
+  const int gap = n > 1 ? std::min(2, (rectHeight - kGlyphHeight * n) / (n - 1)) : 0;
+  std::vector<std::u32string> lines;
+  for (const std::string& line : layout.Lines) lines.emplace_back(line.begin(), line.end());
+  TLabelBlock block = MakeLabelBlock(lines, layout.Vertical, gap, align);
+  width = block.Width;
+  height = block.Height;
+  return std::move(block.Ink);
 }
 
 // The nations a label names (the owners its letters should sit on).
@@ -135,7 +111,7 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const Raster& shape
     if (layout.Lines.empty() || k == 32) continue;  // 32 shares its rectangle with 31
     Rect r = LabelRect[k];
     int bw = 0, bh = 0;
-    std::vector<InkPixel> ink = LayoutInk(layout, RectHeight(r), LineAlign::Centre, bw, bh);
+    std::vector<Point> ink = LayoutInk(layout, RectHeight(r), TLineAlign::Centre, bw, bh);
     if (bw > RectWidth(r) || bh > RectHeight(r)) {
       char line[160];
       std::snprintf(line, sizeof line, "label %d: text of %d x %d does not fit its rectangle of %d x %d\n", k, bw, bh,
@@ -154,7 +130,7 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const Raster& shape
     // A highlight that the map room does not follow with this label would hide its letters.
     auto hidden = [&](int dx, int dy) {
       for (const LabelUse& use : uses)
-        for (const InkPixel& p : ink) {
+        for (const Point& p : ink) {
           const int mx = use.Pos.X + dx + p.X, my = use.Pos.Y + dy + p.Y;
           if (!shapes.Inside(mx, my)) continue;
           const uint8_t nation = shapes.At(mx, my);
@@ -190,7 +166,7 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const Raster& shape
     // aligned left, then right.
     bool placed = false;
     int bestScore = 0, bestDx = 0, bestDy = 0, bestCentre = 0;
-    for (LineAlign align : {LineAlign::Centre, LineAlign::Left, LineAlign::Right}) {
+    for (TLineAlign align : {TLineAlign::Centre, TLineAlign::Left, TLineAlign::Right}) {
       ink = LayoutInk(layout, RectHeight(r), align, bw, bh);
       for (int dy = 0; dy + bh <= RectHeight(r); ++dy)
         for (int dx = 0; dx + bw <= RectWidth(r); ++dx) {
@@ -198,7 +174,7 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const Raster& shape
           if (hidden(dx, dy)) continue;
           int score = 0;
           for (const LabelUse& use : uses)
-            for (const InkPixel& p : ink) {
+            for (const Point& p : ink) {
               int mx = use.Pos.X + dx + p.X, my = use.Pos.Y + dy + p.Y;
               if (!map.Inside(mx, my)) continue;
               uint8_t who = owner.At(mx, my);
@@ -235,7 +211,7 @@ Raster MakeNameSheet(const Raster& map, const Raster& owner, const Raster& shape
     }
     if (!placed)
       throw MapError("label " + std::to_string(k) + ": no place keeps its letters clear of its dot and of highlights");
-    for (const InkPixel& p : ink) sheet.At(r.Left + bestDx + p.X, r.Top + bestDy + p.Y) = kLabelInk;
+    for (const Point& p : ink) sheet.At(r.Left + bestDx + p.X, r.Top + bestDy + p.Y) = kLabelInk;
     if (marker)
       for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) sheet.At(r.Left + markX + x, r.Top + markY + y) = kLabelInk;
