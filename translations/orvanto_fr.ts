@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>%1: About</source>
-        <translation>À propos de %1</translation>
+        <translation>À propos d&apos;%1</translation>
     </message>
     <message>
         <source>Home of the Tollivar Star Atlas</source>
