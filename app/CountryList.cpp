@@ -33,12 +33,4 @@ std::vector<int> ShownOrder(const std::vector<std::string>& names, const std::st
   return order;
 }
 
-std::vector<std::string> MapLabelNames(const std::vector<std::string>& names, const std::string& language) {
-  std::vector<std::string> labels;
-  if (language == kEnglish) return labels;
-  const QLocale locale(ToQString(language));
-  for (const std::string& name : names) labels.push_back(FromQString(locale.toUpper(ToQString(name))));
-  return labels;
-}
-
 }  // namespace orv

@@ -16,8 +16,4 @@ std::vector<std::string> LocalCountryNames(const std::string& language);
 // sorted by the language's collation.
 std::vector<int> ShownOrder(const std::vector<std::string>& names, const std::string& language);
 
-// The names as the map's labels spell them, upper-cased by the language's rules; empty in
-// English, whose labels are the map's own pictures.
-std::vector<std::string> MapLabelNames(const std::vector<std::string>& names, const std::string& language);
-
 }  // namespace orv

@@ -8,9 +8,13 @@ namespace orv {
 
 class TWorld;
 
-// Gives the map the 39 label names by list index, upper-cased (MapLabelNames); an empty list
-// keeps the map's own English labels. The map draws a name where its label font has every
-// letter of it, and the English label otherwise.
-void ShowMapLabels(TWorld& world, const std::vector<std::string>& upperCaseNames);
+// The names the map's labels show: the list's names (by list index) in a translated language,
+// none in English, whose labels are the map's own pictures.
+std::vector<std::string> MapLabelNames(const std::vector<std::string>& listNames, const std::string& language);
+
+// Gives the map the label names (MapLabelNames). The map writes a name in capitals with its
+// label font where the font has every letter and the map has room for it, and keeps the English
+// label otherwise; no names keep every English label.
+void ShowMapLabels(TWorld& world, const std::vector<std::string>& labelNames);
 
 }  // namespace orv

@@ -295,7 +295,7 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
     </message>
     <message>
         <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>¡Vaya! Has pulsado %s en vez de %s.</translation>
+        <translation>¡Vaya! Has hecho clic en %s en vez de %s.</translation>
     </message>
     <message>
         <source>You have finished the Find Countries quiz.</source>

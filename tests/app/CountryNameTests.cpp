@@ -14,6 +14,7 @@
 #include "LanguageTestSupport.h"
 #include "app/CountryList.h"
 #include "app/IsoCountryNames.h"
+#include "app/MapLabels.h"
 #include "maproom/MapTables.h"
 
 namespace orv::test {
@@ -189,17 +190,11 @@ TEST(CountryNames, TheListIsInTheLanguagesAlphabeticalOrder) {
   EXPECT_EQ(ShownOrder(BuiltInNames(), "en"), identity);
 }
 
-TEST(CountryNames, MapLabelsAreUpperCasedByTheLanguagesRules) {
+TEST(CountryNames, MapLabelsShowTheListsNamesInATranslatedLanguage) {
   ORVANTO_NEEDS_ISO_CODES();
   EXPECT_TRUE(MapLabelNames(BuiltInNames(), "en").empty()) << "English keeps the map's own labels";
-  const std::vector<std::string> german = MapLabelNames(LocalCountryNames("de"), "de");
-  ASSERT_EQ(german.size(), 39u);
-  EXPECT_EQ(german[1], "ÖSTERREICH");
-  EXPECT_EQ(german[38], "VEREINIGTES KÖNIGREICH");
-  const std::vector<std::string> dutch = MapLabelNames(LocalCountryNames("nl"), "nl");
-  EXPECT_EQ(dutch[15], "IJSLAND");
-  const std::vector<std::string> polish = MapLabelNames(LocalCountryNames("pl"), "pl");
-  EXPECT_EQ(polish[18], "ŁOTWA");
+  const std::vector<std::string> german = LocalCountryNames("de");
+  EXPECT_EQ(MapLabelNames(german, "de"), german);
 }
 
 }  // namespace
