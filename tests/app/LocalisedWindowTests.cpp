@@ -6,12 +6,15 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -151,6 +154,44 @@ TEST_P(LocalisedWindow, AFindQuizAsksInTheLanguageAndIsAnsweredOnTheMap) {
   }
   EXPECT_EQ(Instructions(), After(feedback, words.FindFinished));
   EXPECT_EQ(Score(), ScoreLine(39 - static_cast<int>(wrongRows.size()), 39, 0));
+}
+
+TEST_P(LocalisedWindow, ANameWiderThanTheListIsDrawnNarrowerToFit) {
+  const int width = List->viewport()->width();
+  // A row drawn as an item of that width, on a picture wide enough for anything beyond it.
+  const auto drawn = [&](int row, int itemWidth) {
+    QImage image(400, 14, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Form->lbxCountriesDrawItem(painter, row, QRect(0, 0, itemWidth, 14), false);
+    painter.end();
+    return image;
+  };
+  const auto rightInk = [](const QImage& image) {
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 160) right = std::max(right, x);
+    return right;
+  };
+  int narrowed = 0;
+  for (int row = 0; row < List->count(); ++row) {
+    const QImage wide = drawn(row, 399);
+    const QImage shown = drawn(row, width);
+    ASSERT_GT(rightInk(wide), 0) << Name(row);
+    EXPECT_LT(rightInk(shown), width) << Name(row);
+    if (rightInk(wide) < width - 1) {
+      EXPECT_EQ(shown, wide) << "a name that fits is drawn as it is: " << Name(row);
+    } else {
+      // Drawn narrower, all of it: not the wide drawing cut off at the item's edge.
+      ++narrowed;
+      EXPECT_NE(shown.copy(0, 0, width, 14), wide.copy(0, 0, width, 14)) << "cut off: " << Name(row);
+      EXPECT_GT(rightInk(shown), width * 9 / 10) << Name(row);
+    }
+  }
+  if (GetParam().Language == std::string("de")) {
+    EXPECT_EQ(narrowed, 1) << "Bosnien und Herzegowina";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LocalisedWindow, ::testing::ValuesIn(kWords),
