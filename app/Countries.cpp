@@ -1,7 +1,10 @@
 #include "app/Countries.h"
 
+#include <QCoreApplication>
+
 #include "foundation/Stream.h"
 #include "foundation/Text.h"
+#include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
@@ -28,10 +31,11 @@ std::vector<std::string> ReadCountryLines(const std::string& fileName) {
 }
 
 std::string WrongCountryCountMessage(const std::string& fileName, int lineCount) {
-  return Format(
-      "The country names file \"%s\" holds %d lines, but the list needs exactly %d names in the "
-      "built-in order. The built-in country names are used instead.",
-      fileName, lineCount, kCountryCount);
+  return Format(FromQString(QCoreApplication::translate(
+                    "MainWindow",
+                    "The country names file \"%s\" holds %d lines, but the list needs exactly %d names in the "
+                    "built-in order. The built-in country names are used instead.")),
+                fileName, lineCount, kCountryCount);
 }
 
 }  // namespace orv

@@ -26,7 +26,8 @@ namespace {
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const char* text, const QFont& font,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  // Texts marked for translation come in the learner's language; names stay as they are.
+  auto* label = new QLabel(QCoreApplication::translate("AboutBox", text), parent);
   label->setGeometry(left, top, width, height);
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
@@ -65,17 +66,20 @@ TDlgAbout::TDlgAbout(QWidget* parent)
   Label7 = MakeLabel(this, 97, 24, 140, 19, "The Tollivar", ArialFont(16, true));
   Label1 = MakeLabel(this, 112, 43, 286, 26, "Orvanto", TimesFont(24, true), Qt::AlignHCenter | Qt::AlignTop);
   lblVersion = MakeLabel(this, 381, 38, 30, 14, "", ArialFont(11));
-  Label2 = MakeLabel(this, 42, 95, 342, 19, "Freeware from the Tollivar Web Center", ArialFont(16, true),
+  Label2 = MakeLabel(this, 42, 95, 342, 19, QT_TRANSLATE_NOOP("AboutBox", "Freeware from the Tollivar Web Center"),
+                     ArialFont(16, true),
                      Qt::AlignHCenter | Qt::AlignTop);
   SetTextColour(Label2, QColor(255, 0, 0));
 
   Shape1 = new TShape(this, TShape::TKind::RoundRect, ClYellow(), Qt::black);
   Shape1->setGeometry(19, 123, 76, 37);
-  Label3 = MakeLabel(this, 31, 126, 52, 30, "Come by for a visit!", font(), Qt::AlignHCenter | Qt::AlignTop);
+  Label3 = MakeLabel(this, 31, 126, 52, 30, QT_TRANSLATE_NOOP("AboutBox", "Come by for a visit!"), font(),
+                     Qt::AlignHCenter | Qt::AlignTop);
   Label3->setWordWrap(true);
   Shape2 = new TShape(this, TShape::TKind::RoundRect, ClYellow(), Qt::black);
   Shape2->setGeometry(332, 123, 76, 37);
-  Label8 = MakeLabel(this, 338, 126, 64, 30, "Lots to see and do!", font(), Qt::AlignHCenter | Qt::AlignTop);
+  Label8 = MakeLabel(this, 338, 126, 64, 30, QT_TRANSLATE_NOOP("AboutBox", "Lots to see and do!"), font(),
+                     Qt::AlignHCenter | Qt::AlignTop);
   Label8->setWordWrap(true);
 
   Shape3 = new TShape(this, TShape::TKind::RoundRect, Qt::white, Qt::black);
@@ -83,15 +87,17 @@ TDlgAbout::TDlgAbout(QWidget* parent)
   lblURL = MakeLabel(this, 101, 132, 224, 19, kMakerAddress, ArialFont(17, true), Qt::AlignHCenter | Qt::AlignTop);
 
   lblHomeOf = MakeLabel(this, 16, 172, 397, 19, "", ArialFont(16, true), Qt::AlignHCenter | Qt::AlignTop);
-  Label6 = MakeLabel(this, 154, 204, 118, 14, "by the Orvanto crew", ArialFont(11), Qt::AlignHCenter | Qt::AlignTop);
-  Label5 = MakeLabel(this, 64, 220, 303, 14, "Free to copy and give away. Please share it with friends!",
+  Label6 = MakeLabel(this, 154, 204, 118, 14, QT_TRANSLATE_NOOP("AboutBox", "by the Orvanto crew"), ArialFont(11),
+                     Qt::AlignHCenter | Qt::AlignTop);
+  Label5 = MakeLabel(this, 64, 220, 303, 14,
+                     QT_TRANSLATE_NOOP("AboutBox", "Free to copy and give away. Please share it with friends!"),
                      ArialFont(11));
 
-  chkShowScreen = new QCheckBox(QStringLiteral("Show this screen on start-up"), this);
+  chkShowScreen = new QCheckBox(QCoreApplication::translate("AboutBox", "Show this screen on start-up"), this);
   chkShowScreen->setGeometry(4, 260, 181, 17);
   connect(chkShowScreen, &QCheckBox::clicked, this, [this] { chkShowScreenClick(); });
 
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK = new QPushButton(QCoreApplication::translate("AboutBox", "OK"), this);
   cmdOK->setGeometry(340, 250, 75, 25);
   cmdOK->setDefault(true);
   cmdOK->setAutoDefault(true);
@@ -128,7 +134,7 @@ void TDlgAbout::FormCreate() {
   lblURL->setCursor(CursorFromNumber(crURL));
   lblVersion->setText(QString::fromLatin1(ProgramVersion));
   chkShowScreen->setChecked(ShowAboutAtStart);
-  setWindowTitle(QString::fromLatin1(ApplicationTitle) + QStringLiteral(": About"));
+  setWindowTitle(QCoreApplication::translate("AboutBox", "%1: About").arg(QString::fromLatin1(ApplicationTitle)));
   SeedRandomFromClock();
   ShowNextHomeOf();
 }
@@ -137,7 +143,7 @@ int TDlgAbout::HomeOfIndex() const { return tmrFlash->property("tag").toInt(); }
 
 void TDlgAbout::ShowNextHomeOf() {
   const int index = (HomeOfIndex() + 1) % 3;
-  lblHomeOf->setText(QString::fromLatin1(kHomeOfCaptions[static_cast<size_t>(index)]));
+  lblHomeOf->setText(QCoreApplication::translate("AboutBox", kHomeOfCaptions[static_cast<size_t>(index)]));
   SetTextColour(lblHomeOf, HomeOfColours()[static_cast<size_t>(RandomInt(6))]);
   tmrFlash->setProperty("tag", index);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The About box: product name, version, the maker's web address (a label that opens it in the
 // web browser), a caption that changes every 4 seconds, and "Show this screen on start-up".
+#include <QCoreApplication>
 #include <QDialog>
 #include <QUrl>
 #include <array>
@@ -54,10 +55,11 @@ class TDlgAbout final : public QDialog {
   // The index of the caption shown (tmrFlash's tag).
   int HomeOfIndex() const;
 
+  // In English; shown in the learner's language.
   static constexpr std::array<const char*, 3> kHomeOfCaptions = {
-      "Home of the Tollivar Star Atlas",
-      "Home of the Tollivar Word Garden",
-      "Home of the Tollivar Clock Tutor",
+      QT_TRANSLATE_NOOP("AboutBox", "Home of the Tollivar Star Atlas"),
+      QT_TRANSLATE_NOOP("AboutBox", "Home of the Tollivar Word Garden"),
+      QT_TRANSLATE_NOOP("AboutBox", "Home of the Tollivar Clock Tutor"),
   };
   static const std::array<QColor, 6>& HomeOfColours();
   static constexpr const char* kMakerAddress = "https://www.example.org/";

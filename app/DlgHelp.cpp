@@ -1,6 +1,7 @@
 #include "app/DlgHelp.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -16,7 +17,7 @@ TDlgHelp::TDlgHelp(TDlgAbout* about, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       AboutBox(about) {
   setObjectName(QStringLiteral("DlgHelp"));
-  setWindowTitle(QStringLiteral("Instructions"));
+  setWindowTitle(QCoreApplication::translate("InstructionsBox", "Instructions"));
   setFixedSize(422, 363);
   setFont(ArialFont(12));
   UseWindowPalette(this);
@@ -31,27 +32,34 @@ TDlgHelp::TDlgHelp(TDlgAbout* about, QWidget* parent)
   };
   const TText texts[] = {
       {&Label1, 20, 21, 372, 30,
-       "The Tollivar Orvanto is a simple utility to help you learn the locations and names of the countries in "
-       "Europe."},
+       QT_TRANSLATE_NOOP("InstructionsBox",
+                         "The Tollivar Orvanto is a simple utility to help you learn the locations and names of the "
+                         "countries in Europe.")},
       {&Label2, 20, 61, 377, 45,
-       "In \"Explore Europe\" mode, you can move around the scrolling map by pointing with your mouse. To find a "
-       "country on the map, you can click its name in the country list on the right."},
+       QT_TRANSLATE_NOOP("InstructionsBox",
+                         "In \"Explore Europe\" mode, you can move around the scrolling map by pointing with your "
+                         "mouse. To find a country on the map, you can click its name in the country list on the "
+                         "right.")},
       // Five lines high (the layout's 60 pixels hold four): the Liberation twin of the font
       // wraps this text onto a fifth line. The labels below move down to keep the gaps
       // between the paragraphs, and the signature moves a little closer to the last one.
       {&Label3, 20, 117, 378, 70,
-       "The \"Find Countries\" quiz gives you the names of countries and asks you to locate them on the map. All 39 "
-       "countries are presented in random order. Any you identify incorrectly are highlighted in the country list "
-       "so that you can review them after the quiz."},
+       QT_TRANSLATE_NOOP("InstructionsBox",
+                         "The \"Find Countries\" quiz gives you the names of countries and asks you to locate them "
+                         "on the map. All 39 countries are presented in random order. Any you identify incorrectly "
+                         "are highlighted in the country list so that you can review them after the quiz.")},
       {&Label4, 20, 199, 369, 45,
-       "The \"Identify Countries\" quiz highlights countries on the map and asks you to pick them on the country "
-       "list. Again, any wrong guesses are highlighted for later review."},
-      {&Label5, 20, 255, 296, 15, "We hope you enjoy using this Tutor and find it useful."},
+       QT_TRANSLATE_NOOP("InstructionsBox",
+                         "The \"Identify Countries\" quiz highlights countries on the map and asks you to pick them "
+                         "on the country list. Again, any wrong guesses are highlighted for later review.")},
+      {&Label5, 20, 255, 296, 15,
+       QT_TRANSLATE_NOOP("InstructionsBox", "We hope you enjoy using this Tutor and find it useful.")},
       {&Label6, 20, 283, 72, 15, "Tam Orvel"},
       {&Label7, 20, 299, 173, 17, "The Tollivar Web Center"},
   };
   for (const TText& t : texts) {
-    auto* label = new QLabel(QString::fromUtf8(t.Text), this);
+    // Texts marked for translation come in the learner's language; names stay as they are.
+    auto* label = new QLabel(QCoreApplication::translate("InstructionsBox", t.Text), this);
     label->setGeometry(t.Left, t.Top, t.Width, t.Height);
     label->setTextFormat(Qt::PlainText);
     label->setFont(ArialFont(12, true));
@@ -62,12 +70,12 @@ TDlgHelp::TDlgHelp(TDlgAbout* about, QWidget* parent)
     *t.Field = label;
   }
 
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK = new QPushButton(QCoreApplication::translate("InstructionsBox", "OK"), this);
   cmdOK->setGeometry(298, 331, 89, 25);
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
 
-  cmdAbout = new QPushButton(QStringLiteral("About"), this);
+  cmdAbout = new QPushButton(QCoreApplication::translate("InstructionsBox", "About"), this);
   cmdAbout->setGeometry(32, 332, 89, 25);
   cmdAbout->setAutoDefault(false);
   connect(cmdAbout, &QPushButton::clicked, this, [this] { cmdAboutClick(); });

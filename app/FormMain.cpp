@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -13,11 +14,15 @@
 #include <QToolButton>
 #include <exception>
 
+#include "app/CountryList.h"
 #include "app/Countries.h"
 #include "app/DlgAbout.h"
 #include "app/DlgHelp.h"
 #include "app/Fonts.h"
 #include "app/Globals.h"
+#include "app/Language.h"
+#include "app/MapLabels.h"
+#include "app/ProgramTexts.h"
 #include "app/QuizController.h"
 #include "app/QuizView.h"
 #include "app/Resources.h"
@@ -59,6 +64,13 @@ QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height) {
 }
 
 }  // namespace
+
+int CountryOfItem(const QListWidgetItem* item) {
+  if (!item) return -1;
+  bool ok = false;
+  const int index = item->data(kCountryIndexRole).toInt(&ok);
+  return ok ? index : -1;
+}
 
 void TCountryItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
@@ -120,7 +132,7 @@ void TFormMain::LayOut() {
   lbxCountries->setSelectionMode(QAbstractItemView::SingleSelection);
   lbxCountries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lbxCountries->setItemDelegate(new TCountryItemDelegate(this, lbxCountries));
-  for (const char* name : CountryNames) lbxCountries->addItem(QString::fromLatin1(name));
+  ShowCountryNames(LocalCountryNames(CurrentLanguage()));
   // The quiz hears of the user's selection changes once the list has finished making them (a
   // press moves the current row before it selects the item); the quiz's own are no clicks.
   // One press may change the list several times (focus, current row, selection, and the
@@ -142,12 +154,12 @@ void TFormMain::LayOut() {
     int Tag;
   };
   const TModeButton modes[] = {
-      {&rbExplore, "rbExplore", "Explore Europe", 40, 0},
-      {&rbFind, "rbFind", "Find countries", 156, 1},
-      {&rbIdentify, "rbIdentify", "Identify countries", 272, 2},
+      {&rbExplore, "rbExplore", QT_TRANSLATE_NOOP("MainWindow", "Explore Europe"), 40, 0},
+      {&rbFind, "rbFind", QT_TRANSLATE_NOOP("MainWindow", "Find countries"), 156, 1},
+      {&rbIdentify, "rbIdentify", QT_TRANSLATE_NOOP("MainWindow", "Identify countries"), 272, 2},
   };
   for (const TModeButton& mode : modes) {
-    auto* button = new QRadioButton(QString::fromLatin1(mode.Caption), this);
+    auto* button = new QRadioButton(QCoreApplication::translate("MainWindow", mode.Caption), this);
     button->setObjectName(QString::fromLatin1(mode.Name));
     button->setGeometry(mode.Left, 332, 113, 17);
     button->setProperty("tag", mode.Tag);
@@ -175,7 +187,7 @@ void TFormMain::LayOut() {
   }
   cmdHelp->setIcon(glyph);
   cmdHelp->setIconSize(QSize(19, 19));
-  cmdHelp->setToolTip(QStringLiteral("Help & About"));
+  cmdHelp->setToolTip(QCoreApplication::translate("MainWindow", "Help & About"));
   cmdHelp->setFocusPolicy(Qt::StrongFocus);
   connect(cmdHelp, &QToolButton::clicked, this, [this] { cmdHelpClick(); });
 
@@ -210,8 +222,7 @@ void TFormMain::FormCreate() {
     if (FileExists(countriesFile)) {
       const std::vector<std::string> lines = ReadCountryLines(countriesFile);
       if (static_cast<int>(lines.size()) == kCountryCount) {
-        lbxCountries->clear();
-        for (const std::string& line : lines) lbxCountries->addItem(ToQString(line));
+        ShowCountryNames(lines);
       } else {
         Services.Boxes->Plain(WrongCountryCountMessage(countriesFile, static_cast<int>(lines.size())));
       }
@@ -229,13 +240,15 @@ void TFormMain::FormCreate() {
     World->SetQuizHost(Quiz.get());
     World->Initialize("");
     LoadCursors();
-    lblInstructions->setText(ToQString(GetResText(kResExploreHint)));
+    lblInstructions->setText(ToQString(LocalResText(kResExploreHint)));
     World->Start();
+    ShowMapLabels(*World, MapLabelNames(ShownNames, CurrentLanguage()));
   } catch (const std::exception& e) {
-    Services.Boxes->Plain(Format("%s encountered a problem on start-up: %s", ApplicationTitle, e.what()));
+    Services.Boxes->Plain(Format(StartupProblemText(), ApplicationTitle, e.what()));
     StartupFailed = true;
   } catch (...) {
-    Services.Boxes->Plain(Format("%s encountered a problem on start-up: %s", ApplicationTitle, "unknown failure"));
+    Services.Boxes->Plain(Format(StartupProblemText(), ApplicationTitle,
+                                 FromQString(QCoreApplication::translate("MainWindow", "unknown failure"))));
     StartupFailed = true;
   }
 }
@@ -339,15 +352,35 @@ void TFormMain::lbxCountriesDrawItem(QPainter& canvas, int index, const QRect& r
   font.setBold(item && item->data(kCountryMarkRole).toBool());
   canvas.setFont(font);
   canvas.setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
-  if (item)
-    canvas.drawText(QRect(rect.left() + 2, rect.top(), rect.width() - 2, rect.height()),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item->text());
+  if (item) {
+    QRect place(rect.left() + 2, rect.top(), rect.width() - 2, rect.height());
+    // A name wider than the list (a long name in some languages) is drawn narrower to fit
+    // rather than cut off.
+    const int width = QFontMetrics(font).horizontalAdvance(item->text());
+    if (width > place.width() && place.width() > 0) {
+      canvas.translate(place.left(), place.top());
+      canvas.scale(static_cast<qreal>(place.width()) / width, 1.0);
+      place = QRect(0, 0, width, place.height());
+    }
+    canvas.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, item->text());
+  }
   canvas.restore();
 }
 
-std::string TFormMain::CountryName(int index) const {
-  QListWidgetItem* item = lbxCountries->item(index);
-  return item ? FromQString(item->text()) : std::string();
+std::string TFormMain::CountryName(int index) const { return QuizView ? QuizView->ItemText(index) : std::string(); }
+
+void TFormMain::ShowCountryNames(const std::vector<std::string>& names) {
+  ShownNames = names;
+  lbxCountries->clear();
+  for (const int index : ShownOrder(names, CurrentLanguage())) {
+    auto* item = new QListWidgetItem(ToQString(names[static_cast<size_t>(index)]));
+    item->setData(kCountryIndexRole, index);
+    lbxCountries->addItem(item);
+  }
+}
+
+std::string TFormMain::StartupProblemText() {
+  return FromQString(QCoreApplication::translate("MainWindow", "%s encountered a problem on start-up: %s"));
 }
 
 int TFormMain::ModeOf(const QRadioButton* button) { return button ? button->property("tag").toInt() : 0; }

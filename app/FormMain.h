@@ -13,11 +13,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/FormTeaching.h"
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPainter;
 class QRadioButton;
 class QTimer;
@@ -35,6 +37,11 @@ class TQuizController;
 
 // The role under which a list item keeps its wrong-answer mark (a bool; missing is false).
 inline constexpr int kCountryMarkRole = Qt::UserRole + 1;
+// The role under which a list item keeps its country's list index (an int): the list shows the
+// countries in the order of the learner's language, so a row is not a country.
+inline constexpr int kCountryIndexRole = Qt::UserRole + 2;
+// The list index of an item's country; -1 for no item.
+int CountryOfItem(const QListWidgetItem* item);
 
 class TFormMain final : public QWidget {
  public:
@@ -99,7 +106,7 @@ class TFormMain final : public QWidget {
   // The number of palette entries that had to be realised for the screen (0: none).
   int RealizeLibraryPalette();
 
-  // The list index of a country, its name, the mode number of a mode button.
+  // The name of a country (by list index), the mode number of a mode button.
   std::string CountryName(int index) const;
   static int ModeOf(const QRadioButton* button);
 
@@ -119,10 +126,16 @@ class TFormMain final : public QWidget {
 
  private:
   void LayOut();
+  // Fills the list with the names (by list index) in the learner's order.
+  void ShowCountryNames(const std::vector<std::string>& names);
+  // The start-up failure message: the title, then the problem.
+  static std::string StartupProblemText();
   // Shows a failure that left the world through the timer (the toolkit's default error box).
   void ShowFailure(const std::string& message);
 
   TServices Services;
+  // The names the list shows, by list index.
+  std::vector<std::string> ShownNames;
   std::unique_ptr<TKV8Library> ImageLibraryOwned;
   bool Shown = false;
   bool WorldCallRunning = false;

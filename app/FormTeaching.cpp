@@ -17,6 +17,7 @@
 
 #include "app/DlgAbout.h"
 #include "app/FormMain.h"
+#include "app/Language.h"
 #include "app/MapKeyboard.h"
 #include "app/QuizView.h"
 #include "app/Random.h"
@@ -169,6 +170,7 @@ void TFormTeaching::BuildMenus() {
   help->setObjectName(QStringLiteral("mnuHelp"));
   actInstructions = action(help, TTeachText::MenuInstructions, QKeySequence(Qt::Key_F1), "actInstructions");
   actAbout = action(help, TTeachText::MenuAbout, QKeySequence(Qt::SHIFT | Qt::Key_F1), "actAbout");
+  BuildLanguageMenu(help);
 
   // The map takes the keyboard from anywhere in the window.
   actFocusMap = new QAction(&Form);
@@ -190,6 +192,45 @@ void TFormTeaching::BuildMenus() {
   connect(actFocusMap, &QAction::triggered, this, [this] {
     if (TQtPaintBox* view = Form.pnlFrame->PaintBox()) view->setFocus(Qt::ShortcutFocusReason);
   });
+}
+
+void TFormTeaching::BuildLanguageMenu(QMenu* help) {
+  help->addSeparator();
+  const TProgramLanguage* inUse = FindProgramLanguage(CurrentLanguage());
+  mnuLanguage = help->addMenu(ToQString(Format(TeachText(TTeachText::MenuLanguage), inUse ? inUse->NativeName : "")));
+  mnuLanguage->setObjectName(QStringLiteral("mnuLanguage"));
+  auto* choices = new QActionGroup(this);
+  const std::string chosen = Services.Settings ? ChosenLanguage(*Services.Settings) : std::string();
+  auto choice = [this, choices, &chosen](const QString& text, const std::string& code) {
+    QAction* a = mnuLanguage->addAction(text);
+    a->setCheckable(true);
+    a->setChecked(code == chosen);
+    choices->addAction(a);
+    connect(a, &QAction::triggered, this, [this, code] { ChooseLanguage(code); });
+    return a;
+  };
+  const TProgramLanguage* system = FindProgramLanguage(LocaleLanguage());
+  actSystemLanguage = choice(ToQString(Format(TeachText(TTeachText::MenuSystemLanguage), system ? system->NativeName : "")),
+                             std::string());
+  actSystemLanguage->setObjectName(QStringLiteral("actSystemLanguage"));
+  mnuLanguage->addSeparator();
+  for (const TProgramLanguage& language : ProgramLanguages()) {
+    QAction* a = choice(QString::fromUtf8(language.NativeName), language.Code);
+    a->setObjectName(QStringLiteral("actLanguage_") + QString::fromLatin1(language.Code));
+    actLanguages.push_back(a);
+  }
+  mnuLanguage->addSeparator();
+  mnuLanguage->addAction(TeachQText(TTeachText::LanguageNextStart))->setEnabled(false);
+}
+
+void TFormTeaching::ChooseLanguage(const std::string& code) {
+  if (Services.Settings && !SaveChosenLanguage(*Services.Settings, code)) {
+    Services.Boxes->Plain(Format(TeachText(TTeachText::LanguageNotKept), FromQString(Services.Settings->FileName())));
+    return;
+  }
+  const TProgramLanguage* next = FindProgramLanguage(code.empty() ? LocaleLanguage() : code);
+  if (next && next->Code != CurrentLanguage())
+    Services.Boxes->Plain(Format(TeachText(TTeachText::LanguageChosen), next->NativeName));
 }
 
 void TFormTeaching::MoveControlsBelowMenu() {

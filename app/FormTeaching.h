@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/LearningSession.h"
 #include "app/QuizController.h"
@@ -14,6 +15,7 @@
 
 class QAction;
 class QActionGroup;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -58,12 +60,20 @@ class TFormTeaching final : public QObject, public TQuizListener {
   QAction* actInstructions = nullptr;
   QAction* actAbout = nullptr;
   QAction* actFocusMap = nullptr;
+  // The Help menu's languages: the locale's (no choice kept), then each language the program
+  // speaks, in the order of ProgramLanguages().
+  QMenu* mnuLanguage = nullptr;
+  QAction* actSystemLanguage = nullptr;
+  std::vector<QAction*> actLanguages;
 
   void PractiseMistakes();
   void PractiseDue();
   void ExportResults();
   void SetShowMe(bool on);
   void SetRoundOnMap(bool on);
+  // Keeps the learner's language for the next start (a code, or "" for the locale's) and says
+  // so when that changes the language.
+  void ChooseLanguage(const std::string& code);
 
   TLearningSession& Session() { return *Record; }
 
@@ -75,6 +85,7 @@ class TFormTeaching final : public QObject, public TQuizListener {
 
  private:
   void BuildMenus();
+  void BuildLanguageMenu(QMenu* help);
   void MoveControlsBelowMenu();
   // The mode actions follow the mode buttons; the other actions are enabled when they can act.
   void UpdateActions();

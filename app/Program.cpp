@@ -12,6 +12,7 @@
 #include "app/DlgHelp.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
+#include "app/Language.h"
 #include "app/Random.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
@@ -71,8 +72,9 @@ TProgramResult RunProgram(const TProgramOptions& options) {
                                         ? FromQString(QCoreApplication::applicationDirPath())
                                         : options.ProgramFolder;
 
-  // Initialisation: random numbers, the settings, the folders.
+  // Initialisation: random numbers, the settings, the folders, the learner's language.
   std::unique_ptr<TSettingsStore> settings;
+  std::unique_ptr<TLanguageInstallation> language;
   try {
     SeedRandomFromClock();
     settings = std::make_unique<TSettingsStore>(options.SettingsFile.isEmpty() ? DefaultSettingsFile()
@@ -80,6 +82,8 @@ TProgramResult RunProgram(const TProgramOptions& options) {
     LoadSettings(*settings);
     // Also sets DataFolder, where the engine reads the room definition script.
     LocateFolders(*settings, programFolder);
+    const std::string chosen = ChosenLanguage(*settings);
+    language = std::make_unique<TLanguageInstallation>(chosen.empty() ? LocaleLanguage() : chosen, TranslationsFolder());
   } catch (const std::exception& e) {
     boxes.Plain(e.what());
     StartupFailed = true;
@@ -179,6 +183,7 @@ TProgramResult RunProgram(const TProgramOptions& options) {
   if (engineDialogs) SetDialogs(nullptr);
   engineServices.reset();
   engineDialogs.reset();
+  language.reset();
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/ProgramTexts.h"
 #include "app/Random.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
@@ -43,7 +44,7 @@ void TQuizController::ModeClick(int mode) {
   RoundTotal = kTotal;
   if (World) World->SetQuizMode(mode);
   if (mode == kModeExplore) {
-    View.SetInstructions(GetResText(kResExploreHint));
+    View.SetInstructions(LocalResText(kResExploreHint));
     View.SetScore("");
     if (Listener) Listener->RoundChanged();
     return;
@@ -98,8 +99,7 @@ void TQuizController::ShuffleQuestions() {
 
 void TQuizController::ShowScore() {
   const int left = RoundTotal - Turn;
-  View.SetScore(Format("%d right out of %d turn%s, %d turn%s to go", RightCount, Turn, Turn == 1 ? "" : "s", left,
-                       left == 1 ? "" : "s"));
+  View.SetScore(ScoreLine(RightCount, Turn, left));
 }
 
 std::string TQuizController::JoinFeedback(const std::optional<std::string>& feedback) const {
@@ -114,7 +114,7 @@ void TQuizController::AskFindQuestion(const std::optional<std::string>& feedback
   std::string question;
   if (Turn < QuestionCount()) {
     View.SetSelection(AskedIndex());
-    question = Format(GetResText(kResFindQuestion), Turn + 1, CountryName(View.Selection()));
+    question = Format(LocalResText(kResFindQuestion), Turn + 1, CountryName(View.Selection()));
   } else {
     question = FinishedText(kResFindFinished);
     View.SetSelection(-1);
@@ -133,10 +133,10 @@ void TQuizController::CountryClickedOnMap(int listIndex) {
   std::string feedback;
   const bool right = listIndex == asked;
   if (right) {
-    feedback = Format(GetResText(kResFindRight), CountryName(asked));
+    feedback = Format(LocalResText(kResFindRight), CountryName(asked));
     ++RightCount;
   } else {
-    feedback = Format(GetResText(kResFindWrong), CountryName(listIndex), CountryName(asked));
+    feedback = Format(LocalResText(kResFindWrong), CountryName(listIndex), CountryName(asked));
     View.SetMarked(asked, true);
   }
   ++Turn;
@@ -175,10 +175,10 @@ void TQuizController::ListClick() {
   const int asked = AskedIndex();
   std::string feedback;
   if (selection == asked) {
-    feedback = Format(GetResText(kResIdentifyRight), CountryName(asked));
+    feedback = Format(LocalResText(kResIdentifyRight), CountryName(asked));
     ++RightCount;
   } else {
-    feedback = Format(GetResText(kResIdentifyWrong), CountryName(asked), CountryName(selection));
+    feedback = Format(LocalResText(kResIdentifyWrong), CountryName(asked), CountryName(selection));
     View.SetMarked(asked, true);
     View.RepaintList();
   }
@@ -192,7 +192,7 @@ void TQuizController::AskIdentifyQuestion(const std::optional<std::string>& feed
   const std::string joined = JoinFeedback(feedback);
   std::string question;
   if (Turn < QuestionCount()) {
-    question = Format(GetResText(kResIdentifyQuestion), Turn + 1);
+    question = Format(LocalResText(kResIdentifyQuestion), Turn + 1);
     if (World) World->SelectCountry(AskedIndex());
   } else {
     question = FinishedText(kResIdentifyFinished);
@@ -214,7 +214,7 @@ void TQuizController::CountryPointedAt(int listIndex) {
 // ---- the end of a round ----
 
 std::string TQuizController::FinishedText(uint16_t finished) const {
-  const std::string text = GetResText(finished);
+  const std::string text = LocalResText(finished);
   return RoundOnMapText.empty() ? text : text + " " + RoundOnMapText;
 }
 

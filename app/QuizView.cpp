@@ -73,8 +73,16 @@ TFormQuizView::~TFormQuizView() { delete PressWatcher.data(); }
 
 int TFormQuizView::ItemCount() const { return List->count(); }
 
+QListWidgetItem* TFormQuizView::ItemOf(int listIndex) const {
+  for (int row = 0; row < List->count(); ++row) {
+    QListWidgetItem* item = List->item(row);
+    if (CountryOfItem(item) == listIndex) return item;
+  }
+  return nullptr;
+}
+
 std::string TFormQuizView::ItemText(int index) const {
-  const QListWidgetItem* item = List->item(index);
+  const QListWidgetItem* item = ItemOf(index);
   return item ? FromQString(item->text()) : std::string();
 }
 
@@ -82,14 +90,14 @@ int TFormQuizView::Selection() const {
   // The selected item, not merely the current one: the list makes its first item current when
   // it takes the focus, which selects nothing.
   const QList<QListWidgetItem*> selected = List->selectedItems();
-  return selected.isEmpty() ? -1 : List->row(selected.first());
+  return selected.isEmpty() ? -1 : CountryOfItem(selected.first());
 }
 
 void TFormQuizView::SetSelection(int index) {
   ++SelectingDepth;
-  if (index >= 0 && index < List->count()) {
-    List->setCurrentRow(index);
-    List->scrollToItem(List->item(index));
+  if (QListWidgetItem* item = index >= 0 ? ItemOf(index) : nullptr) {
+    List->setCurrentRow(List->row(item));
+    List->scrollToItem(item);
   } else {
     // The current row stays where it is, as in a native list: the arrow keys go on from there.
     List->clearSelection();
@@ -98,12 +106,12 @@ void TFormQuizView::SetSelection(int index) {
 }
 
 bool TFormQuizView::IsMarked(int index) const {
-  const QListWidgetItem* item = List->item(index);
+  const QListWidgetItem* item = ItemOf(index);
   return item && item->data(kCountryMarkRole).toBool();
 }
 
 void TFormQuizView::SetMarked(int index, bool marked) {
-  if (QListWidgetItem* item = List->item(index)) item->setData(kCountryMarkRole, marked);
+  if (QListWidgetItem* item = ItemOf(index)) item->setData(kCountryMarkRole, marked);
 }
 
 void TFormQuizView::RepaintList() { List->viewport()->update(); }

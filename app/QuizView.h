@@ -9,9 +9,12 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace orv {
 
+// The quiz speaks of countries by list index; the list may show them in another order (sorted
+// for the learner's language), and each item keeps the list index of its country.
 class TFormQuizView final : public TQuizView {
  public:
   // The controls are the main window's.
@@ -51,6 +54,9 @@ class TFormQuizView final : public TQuizView {
   std::function<void()> ListPicked;
 
  private:
+  // The item that shows the country of that list index, or nullptr.
+  QListWidgetItem* ItemOf(int listIndex) const;
+
   QListWidget* List;
   QLabel* Instructions;
   QLabel* Score;

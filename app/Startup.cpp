@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/Globals.h"
+#include "app/ProgramTexts.h"
 #include "app/Settings.h"
 #include "foundation/ResText.h"
 #include "foundation/Stream.h"
@@ -81,14 +82,14 @@ bool CheckRequiredFiles(TAppBoxes& boxes) {
   for (const char* entry : kScriptFiles) {
     const std::string base = DataFolder + entry;
     if (!FileExists(base + ".dat") && !FileExists(base + ".txt")) {
-      boxes.ErrorOk(Format(GetResText(kResFileNotFound), base + ".dat"));
+      boxes.ErrorOk(Format(LocalResText(kResFileNotFound), base + ".dat"));
       return false;
     }
   }
   for (const char* entry : kLibraryFiles) {
     const std::string path = HomeFolder + entry;
     if (!FileExists(path)) {
-      boxes.ErrorOk(Format(GetResText(kResFileNotFound), path));
+      boxes.ErrorOk(Format(LocalResText(kResFileNotFound), path));
       return false;
     }
   }
@@ -97,10 +98,10 @@ bool CheckRequiredFiles(TAppBoxes& boxes) {
 
 bool CheckDisplayDepth(int depth, TAppBoxes& boxes) {
   if (depth == 1) {
-    boxes.ErrorOk(GetResText(kResMonochrome));
+    boxes.ErrorOk(LocalResText(kResMonochrome));
     return false;
   }
-  if (depth == 4) return boxes.WarningYesNo(GetResText(kResSixteenColours));
+  if (depth == 4) return boxes.WarningYesNo(LocalResText(kResSixteenColours));
   return true;
 }
 

@@ -60,6 +60,13 @@ constexpr TTextEntry kTexts[] = {
      QT_TRANSLATE_NOOP("Orvanto",
                        "The arrow keys move to the nearest country in their direction; Enter or Space answers "
                        "with it.")},
+    {TTeachText::MenuLanguage, QT_TRANSLATE_NOOP("Orvanto", "&Language: %s")},
+    {TTeachText::MenuSystemLanguage, QT_TRANSLATE_NOOP("Orvanto", "The computer's language (%s)")},
+    {TTeachText::LanguageNextStart, QT_TRANSLATE_NOOP("Orvanto", "Takes effect the next time Orvanto starts")},
+    {TTeachText::LanguageChosen,
+     QT_TRANSLATE_NOOP("Orvanto", "Orvanto will speak %s from the next time it starts.")},
+    {TTeachText::LanguageNotKept,
+     QT_TRANSLATE_NOOP("Orvanto", "The language could not be kept: the settings file \"%s\" cannot be written.")},
 };
 
 }  // namespace

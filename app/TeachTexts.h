@@ -40,6 +40,11 @@ enum class TTeachText {
   ResultWrong,
   MapName,               // the map's accessible name while no country is pointed at
   MapDescription,
+  MenuLanguage,          // %s: the language in use, in itself
+  MenuSystemLanguage,    // %s: the locale's language, in itself
+  LanguageNextStart,     // the note under the languages
+  LanguageChosen,        // %s: the language chosen, in itself
+  LanguageNotKept,       // %s: the settings file
 };
 
 QString TeachQText(TTeachText text);

@@ -181,7 +181,9 @@ TEST_F(Teaching, TheMenuBarOffersEveryActionWithAShortcutAndFollowsTheModeButton
                            {"Show each finished &round on the map", "Ctrl+B"},
                            {"E&xport results...", "Ctrl+E"},
                            {"&Quit", "Ctrl+Q"}}));
-  EXPECT_EQ(helpItems, (std::vector<std::pair<std::string, std::string>>{{"&Instructions", "F1"}, {"&About", "Shift+F1"}}));
+  // The Help menu ends with the language in use, a menu of the languages to choose from.
+  EXPECT_EQ(helpItems, (std::vector<std::pair<std::string, std::string>>{
+                           {"&Instructions", "F1"}, {"&About", "Shift+F1"}, {"", ""}, {"&Language: English", ""}}));
   EXPECT_EQ(Tools->actFocusMap->shortcut().toString(), "Ctrl+M");
   // Nothing to practise or export yet.
   EXPECT_FALSE(Tools->actPractiseMistakes->isEnabled());

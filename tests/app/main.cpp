@@ -1,5 +1,6 @@
 // The GUI tests run inside one Qt application on the offscreen platform, with a temporary
-// folder of their own (so their single-instance lock never meets a running program's).
+// folder of their own (so their single-instance lock never meets a running program's), in the
+// C.UTF-8 locale.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,10 @@
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // The program speaks the locale's language: the tests run in English whatever the machine's
+  // locale, and the tests of other languages set their own.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(name);
+  qputenv("LANG", "C.UTF-8");
   const std::filesystem::path temp = orv::test::MakePrivateFolder(
       (std::filesystem::path(ORVANTO_BINARY_DIR) / "test-tmp" / "app" / ("tmp-" + std::to_string(::getpid()))).string());
   qputenv("TMPDIR", QByteArray::fromStdString(temp.string()));

@@ -81,6 +81,9 @@ QProcessEnvironment ProgramEnvironment(const std::string& home, bool aboutAtStar
   environment.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
   environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
   environment.remove(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"));
+  // The program speaks the locale's language: English here, whatever the machine's locale.
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) environment.remove(QString::fromLatin1(name));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
   return environment;
 }
 

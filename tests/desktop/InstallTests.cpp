@@ -1,7 +1,8 @@
 // The program as it is installed: `cmake --install` into an empty prefix gives the usual
-// layout and nothing more, the desktop entry and metadata pass their validators, the installed
-// program runs from any folder and writes nothing into its prefix, and the Debian package
-// carries all of it with its library dependencies.
+// layout and nothing more, the desktop entry and metadata pass their validators and speak every
+// language of the program, the installed program runs from any folder in the locale's language
+// and writes nothing into its prefix, and the Debian package carries all of it with its library
+// dependencies.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 
 const QString kAppId = QStringLiteral(ORVANTO_APP_ID);
 const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The languages the program has translations for.
+const char* const kLanguages[] = {"de", "es", "fr", "it", "nl", "pl"};
 
 QByteArray ReadFile(const std::string& path) {
   QFile file(QString::fromStdString(path));
@@ -66,6 +69,8 @@ TEST_F(InstallTest, EmptyPrefixGetsExactlyTheUsualLayout) {
       "share/icons/hicolor/scalable/apps/" + kAppId.toStdString() + ".svg",
       "share/man/man1/orvanto.1.gz",
   };
+  for (const char* language : kLanguages)
+    expected.insert(std::string("share/orvanto/translations/orvanto_") + language + ".qm");
   for (int size : kIconSizes)
     expected.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" +
                     kAppId.toStdString() + ".png");
@@ -100,6 +105,48 @@ TEST_F(InstallTest, DesktopEntryMetadataAndIconShareTheApplicationId) {
     ++screenshots;
   }
   EXPECT_GE(screenshots, 1);
+}
+
+TEST_F(InstallTest, DesktopEntryAndMetadataSpeakEveryLanguageOfTheProgram) {
+  const QByteArray entry = ReadFile(At(QStringLiteral("share/applications/%1.desktop").arg(kAppId)));
+  const QByteArray metadata = ReadFile(At(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId)));
+  // The English texts each come once more in every language: the entry's keys and the
+  // metadata's summary, paragraphs and list items.
+  const auto count = [](const QByteArray& text, const QByteArray& part) { return static_cast<int>(text.count(part)); };
+  const int paragraphs = count(metadata, "<p>");
+  const int items = count(metadata, "<li>");
+  EXPECT_GE(paragraphs, 3);
+  for (const char* language : kLanguages) {
+    SCOPED_TRACE(language);
+    const QByteArray lang(language);
+    for (const QByteArray key : {"GenericName", "Comment", "Keywords"})
+      EXPECT_EQ(count(entry, "\n" + key + "[" + lang + "]="), 1) << key.constData();
+    EXPECT_EQ(count(metadata, "<summary xml:lang=\"" + lang + "\">"), 1);
+    EXPECT_EQ(count(metadata, "<p xml:lang=\"" + lang + "\">"), paragraphs);
+    EXPECT_EQ(count(metadata, "<li xml:lang=\"" + lang + "\">"), items);
+  }
+}
+
+TEST_F(InstallTest, InstalledProgramSpeaksTheLocalesLanguage) {
+  ORV_REQUIRE_TOOL("Xvfb");
+  ORV_REQUIRE_TOOL("xdotool");
+  const TXvfb display;
+  ASSERT_TRUE(display.Ok());
+  const std::string home = MakeDesktopTestFolder("installed-language");
+  struct TCase {
+    const char* Lang;
+    const char* AboutTitle;
+  } cases[] = {{"C.UTF-8", "Orvanto: About"}, {"es_ES.UTF-8", "Acerca de Orvanto"}, {"pl_PL.UTF-8", "O programie Orvanto"}};
+  // (Titles xdotool can match in any locale: plain ASCII.)
+  for (const TCase& c : cases) {
+    QProcessEnvironment environment = display.With(ProgramEnvironment(home + "/" + c.Lang, true));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.Lang));
+    TRunningProgram program(QString::fromStdString(At(QStringLiteral("bin/orvanto"))), {}, environment);
+    // The About box opens at start, titled in the language: its translation was found in the
+    // installed tree.
+    EXPECT_NE(display.FindWindow(QString::fromUtf8(c.AboutTitle)), 0u) << c.Lang << "\n" << program.Output().constData();
+    program.Stop();
+  }
 }
 
 TEST_F(InstallTest, DesktopEntryAndMetadataPassTheirValidators) {
@@ -182,13 +229,16 @@ TEST(PackageTest, DebianPackageCarriesEverythingAndItsLibraryDependencies) {
         QStringLiteral("./usr/share/metainfo/%1.metainfo.xml").arg(kAppId),
         QStringLiteral("./usr/share/icons/hicolor/scalable/apps/%1.svg").arg(kAppId),
         QStringLiteral("./usr/share/icons/hicolor/48x48/apps/%1.png").arg(kAppId),
-        QStringLiteral("./usr/share/man/man1/orvanto.1.gz"), QStringLiteral("./usr/share/doc/orvanto/copyright")})
+        QStringLiteral("./usr/share/man/man1/orvanto.1.gz"), QStringLiteral("./usr/share/doc/orvanto/copyright"),
+        QStringLiteral("./usr/share/orvanto/translations/orvanto_de.qm"),
+        QStringLiteral("./usr/share/orvanto/translations/orvanto_pl.qm")})
     EXPECT_TRUE(contents.Output.contains(' ' + file.toUtf8() + '\n')) << file.toStdString() << "\n"
                                                                      << contents.Output.constData();
 
   const TCommandResult depends = RunCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
-  // Computed from the program: its Qt libraries and the C++ run time; named: the platform plugins.
-  for (const char* package : {"libqt6widgets6", "libqt6network6", "libstdc++6", "qt6-qpa-plugins"})
+  // Computed from the program: its Qt libraries and the C++ run time; named: the platform plugins
+  // and the country names of every language.
+  for (const char* package : {"libqt6widgets6", "libqt6network6", "libstdc++6", "qt6-qpa-plugins", "iso-codes"})
     EXPECT_TRUE(depends.Output.contains(package)) << package << " in " << depends.Output.constData();
 }
 

@@ -1,0 +1,295 @@
+// The main window in the learner's language: the list sorted for the language while every row
+// still shows its own country on the map (clicks in Explore, answers in Identify and Find), the
+// quiz's texts in the language, and every text of the three windows fitting its place.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "../maproom/MapRoomKnownPoints.h"
+#include "LanguageTestSupport.h"
+#include "app/DlgAbout.h"
+#include "app/DlgHelp.h"
+#include "app/ProgramTexts.h"
+#include "app/QuizController.h"
+#include "app/TeachTexts.h"
+#include "engine/World.h"
+#include "foundation/ResText.h"
+#include "foundation/Text.h"
+#include "maproom/MapRoom.h"
+
+namespace orv::test {
+namespace {
+
+// What the quiz says in a language, written out here as a learner reads it.
+struct TQuizWords {
+  const char* Language;
+  const char* FindQuestion;   // %d, %s
+  const char* FindRight;      // %s
+  const char* FindWrong;      // clicked %s, asked %s
+  const char* FindFinished;
+  const char* IdentifyRight;  // %s
+  const char* IdentifyWrong;  // asked %s, picked %s
+  const char* FirstScore;
+};
+
+const TQuizWords kWords[] = {
+    {"de", "%d. Finde auf der Karte: %s", "Ja, richtig! Gefunden: %s.", "Leider falsch. Angeklickt: %s, gesucht: %s.",
+     "Du hast das Quiz „Länder finden“ geschafft.", "Ja, richtig! Das Land heißt %s.",
+     "Leider falsch. Das Land heißt %s, nicht %s.", "0 richtig von 0 Runden, noch 39 Runden"},
+    {"fr", "%d. Trouve sur la carte\u00a0: %s", "Oui, bravo\u00a0! Tu as trouvé\u00a0: %s.",
+     "Dommage\u00a0! Tu as cliqué\u00a0: %s\u00a0; il fallait\u00a0: %s.", "Tu as terminé le quiz «\u00a0Trouver le pays\u00a0».",
+     "Oui, bravo\u00a0! C'était\u00a0: %s.", "Dommage\u00a0! Bonne réponse\u00a0: %s\u00a0; ta réponse\u00a0: %s.",
+     "0 bonne réponse sur 0 tour, encore 39 tours"},
+};
+
+void PrintTo(const TQuizWords& words, std::ostream* out) { *out << words.Language; }
+
+class LocalisedWindow : public ::testing::TestWithParam<TQuizWords>, protected TLocalisedWindow {
+ protected:
+  void SetUp() override {
+    ORVANTO_NEEDS_ISO_CODES();
+    OpenIn(GetParam().Language);
+  }
+  void TearDown() override { Close(); }
+  // The instruction line after an answer: the feedback, then the next question.
+  std::string After(const std::string& feedback, const std::string& question) const { return Shown(feedback, question); }
+};
+
+TEST_P(LocalisedWindow, EveryRowShowsItsOwnCountryOnTheMap) {
+  // Sorted for the language: in German, Austria moves from the second row far down.
+  ASSERT_EQ(List->count(), 39);
+  if (GetParam().Language == std::string("de")) {
+    EXPECT_EQ(RowOf("Österreich"), 23);
+    EXPECT_EQ(RowOf("Tschechien"), 34);
+    EXPECT_EQ(RowOf("Türkei"), 35);
+    EXPECT_EQ(RowOf("Vereinigtes Königreich"), 38);
+  }
+  for (int row = 0; row < 39; ++row) {
+    SCOPED_TRACE(Name(row));
+    const int country = CountryOfRow(row);
+    ASSERT_GE(country, 0);
+    EXPECT_EQ(Name(row), Names[static_cast<size_t>(country)]);
+    // A click on the name shows its country on the map ...
+    ClickListItem(row);
+    EXPECT_EQ(Room->Highlighted, TWorld::NationFromListIndex(country));
+    EXPECT_EQ(Selected(), row);
+    // ... and pointing at the country on the map selects its name.
+    HoverMap(kSea);
+    EXPECT_EQ(Selected(), -1);
+    HoverMap(CountryPoint(country));
+    EXPECT_EQ(Selected(), row);
+  }
+}
+
+TEST_P(LocalisedWindow, AnIdentifyQuizIsAnsweredByTheNamesInTheList) {
+  const TQuizWords& words = GetParam();
+  Form->rbIdentify->click();
+  EXPECT_EQ(Score(), words.FirstScore);
+  TQuizController& quiz = *Form->Quiz;
+  std::set<int> wrongRows;
+  int right = 0;
+  for (int turn = 0; turn < 39; ++turn) {
+    // The learner reads the map: the highlighted country's name is the right answer.
+    ASSERT_TRUE(Room->HasHighlight);
+    const int shownCountry = TWorld::ListIndexFromNation(Room->Highlighted);
+    const std::string answer = Names[static_cast<size_t>(shownCountry)];
+    const bool answerRight = turn % 4 != 1;
+    const std::string picked = answerRight ? answer : Name((RowOf(answer) + 5) % 39);
+    ClickListItem(RowOf(picked));
+    ASSERT_EQ(quiz.Turn, turn + 1);
+    if (answerRight) {
+      ++right;
+      EXPECT_NE(Instructions().find(Format(words.IdentifyRight, answer)), std::string::npos) << Instructions();
+    } else {
+      wrongRows.insert(RowOf(answer));
+      EXPECT_NE(Instructions().find(Format(words.IdentifyWrong, answer, picked)), std::string::npos) << Instructions();
+    }
+    // The mark is on the row of the country asked, not on the row picked.
+    EXPECT_EQ(Marked(), wrongRows);
+  }
+  EXPECT_EQ(quiz.RightCount, right);
+  EXPECT_EQ(Score(), ScoreLine(right, 39, 0));
+}
+
+TEST_P(LocalisedWindow, AFindQuizAsksInTheLanguageAndIsAnsweredOnTheMap) {
+  const TQuizWords& words = GetParam();
+  Form->rbFind->click();
+  EXPECT_EQ(Score(), words.FirstScore);
+  TQuizController& quiz = *Form->Quiz;
+  std::set<int> wrongRows;
+  std::string feedback;
+  for (int turn = 0; turn < 39; ++turn) {
+    // The question names a country and selects its name; the learner finds it on the map.
+    const int row = Selected();
+    ASSERT_GE(row, 0);
+    const std::string name = Name(row);
+    const std::string question = Format(words.FindQuestion, turn + 1, name);
+    EXPECT_EQ(Instructions(), turn == 0 ? question : After(feedback, question));
+    const int asked = CountryNamed(name);
+    ASSERT_GE(asked, 0) << name;
+    const bool answerRight = turn % 6 != 3;
+    const int clicked = answerRight ? asked : (asked + 9) % 39;
+    ClickMap(CountryPoint(clicked));
+    ASSERT_EQ(quiz.Turn, turn + 1);
+    if (answerRight) {
+      feedback = Format(words.FindRight, name);
+    } else {
+      feedback = Format(words.FindWrong, Names[static_cast<size_t>(clicked)], name);
+      wrongRows.insert(row);
+    }
+    EXPECT_EQ(Marked(), wrongRows);
+  }
+  EXPECT_EQ(Instructions(), After(feedback, words.FindFinished));
+  EXPECT_EQ(Score(), ScoreLine(39 - static_cast<int>(wrongRows.size()), 39, 0));
+}
+
+TEST_P(LocalisedWindow, ANameWiderThanTheListIsDrawnNarrowerToFit) {
+  const int width = List->viewport()->width();
+  // A row drawn as an item of that width, on a picture wide enough for anything beyond it.
+  const auto drawn = [&](int row, int itemWidth) {
+    QImage image(400, 14, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Form->lbxCountriesDrawItem(painter, row, QRect(0, 0, itemWidth, 14), false);
+    painter.end();
+    return image;
+  };
+  const auto rightInk = [](const QImage& image) {
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 160) right = std::max(right, x);
+    return right;
+  };
+  int narrowed = 0;
+  for (int row = 0; row < List->count(); ++row) {
+    const QImage wide = drawn(row, 399);
+    const QImage shown = drawn(row, width);
+    ASSERT_GT(rightInk(wide), 0) << Name(row);
+    EXPECT_LT(rightInk(shown), width) << Name(row);
+    if (rightInk(wide) < width - 1) {
+      EXPECT_EQ(shown, wide) << "a name that fits is drawn as it is: " << Name(row);
+    } else {
+      // Drawn narrower, all of it: not the wide drawing cut off at the item's edge.
+      ++narrowed;
+      EXPECT_NE(shown.copy(0, 0, width, 14), wide.copy(0, 0, width, 14)) << "cut off: " << Name(row);
+      EXPECT_GT(rightInk(shown), width * 9 / 10) << Name(row);
+    }
+  }
+  if (GetParam().Language == std::string("de")) {
+    EXPECT_EQ(narrowed, 1) << "Bosnien und Herzegowina";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndFrench, LocalisedWindow, ::testing::ValuesIn(kWords),
+                         [](const ::testing::TestParamInfo<TQuizWords>& param) { return std::string(param.param.Language); });
+
+// ---- every text in its place ----
+
+class LocalisedLayout : public ::testing::TestWithParam<std::string>, protected TLocalisedWindow {
+ protected:
+  void SetUp() override { OpenIn(GetParam()); }
+  void TearDown() override { Close(); }
+
+  static bool FitsOneLine(const QWidget* widget, const QString& text, int width) {
+    return QFontMetrics(widget->font()).horizontalAdvance(text) <= width;
+  }
+  // Every label's text in its box: one line, or wrapped at words within its lines.
+  static void ExpectLabelsFit(const QWidget& window) {
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      const QRect box = label->contentsRect();
+      if (label->wordWrap()) {
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap,
+                                                               label->text());
+        EXPECT_LE(needed.height(), box.height()) << label->text().toStdString();
+        EXPECT_LE(needed.width(), box.width()) << "a word wider than the label: " << label->text().toStdString();
+      } else {
+        EXPECT_TRUE(FitsOneLine(label, label->text(), box.width())) << label->text().toStdString();
+      }
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+      if (button->text().isEmpty()) continue;
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      int room = button->width() - 8;
+      if (qobject_cast<const QRadioButton*>(button))
+        room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button).width();
+      else if (qobject_cast<const QCheckBox*>(button))
+        room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button).width();
+      EXPECT_TRUE(FitsOneLine(button, button->text(), room)) << button->text().toStdString();
+    }
+  }
+};
+
+TEST_P(LocalisedLayout, EveryTextFitsItsPlace) {
+  ExpectLabelsFit(*Form);
+  const QLabel* instructions = Form->lblInstructions;
+  const auto fitsInstructions = [&](const std::string& text) {
+    const QRect needed = instructions->fontMetrics().boundingRect(QRect(0, 0, instructions->width(), 10000),
+                                                                  Qt::TextWordWrap, QString::fromStdString(text));
+    return needed.height() <= instructions->height();
+  };
+  EXPECT_TRUE(fitsInstructions(LocalResText(kResExploreHint))) << LocalResText(kResExploreHint);
+  for (const std::string& name : Names)
+    EXPECT_TRUE(FitsOneLine(instructions, QString::fromStdString(Format(LocalResText(kResFindQuestion), 39, name)),
+                            instructions->width()))
+        << name;
+  EXPECT_TRUE(FitsOneLine(instructions, QString::fromStdString(Format(LocalResText(kResIdentifyQuestion), 39)),
+                          instructions->width()));
+  for (const uint16_t finished : {kResFindFinished, kResIdentifyFinished})
+    EXPECT_TRUE(fitsInstructions(LocalResText(finished) + " " + TeachText(TTeachText::RoundOnMap))) << finished;
+  for (int turn = 0; turn <= 39; ++turn)
+    for (int right = 0; right <= turn; ++right)
+      ASSERT_TRUE(FitsOneLine(Form->lblScore, QString::fromStdString(ScoreLine(right, turn, 39 - turn)),
+                              Form->lblScore->width()))
+          << ScoreLine(right, turn, 39 - turn);
+
+  TDlgAbout about;
+  ExpectLabelsFit(about);
+  for (const char* caption : TDlgAbout::kHomeOfCaptions)
+    EXPECT_TRUE(FitsOneLine(about.lblHomeOf, QCoreApplication::translate("AboutBox", caption), about.lblHomeOf->width()))
+        << caption;
+  TDlgHelp help(&about);
+  ExpectLabelsFit(help);
+}
+
+TEST_P(LocalisedLayout, TheWindowsSpeakTheLanguage) {
+  TDlgAbout about;
+  TDlgHelp help(&about);
+  // Nothing the learner reads is left in English (names and the product's own words aside).
+  const std::set<std::string> english = {"Explore Europe", "Find countries", "Identify countries",
+                                         "Show this screen on start-up", "Instructions", "About",
+                                         "Freeware from the Tollivar Web Center"};
+  for (const QWidget* window : std::initializer_list<const QWidget*>{Form.get(), &about, &help}) {
+    for (const QLabel* label : window->findChildren<QLabel*>())
+      EXPECT_FALSE(english.count(label->text().toStdString())) << label->text().toStdString();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+      EXPECT_FALSE(english.count(button->text().toStdString())) << button->text().toStdString();
+  }
+  EXPECT_FALSE(english.count(help.windowTitle().toStdString()));
+  EXPECT_NE(about.windowTitle(), QStringLiteral("Orvanto: About"));
+  EXPECT_NE(Form->cmdHelp->toolTip(), QStringLiteral("Help & About"));
+  EXPECT_EQ(Instructions(), LocalResText(kResExploreHint));
+  EXPECT_NE(Instructions(), GetResText(kResExploreHint));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LocalisedLayout, ::testing::ValuesIn(kTranslatedLanguages),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+}  // namespace
+}  // namespace orv::test

@@ -1,0 +1,253 @@
+// The program's translations: every translation source finished and up to date with the
+// program's texts, each translation keeping the English text's placeholders, shortcut letter
+// and columns; the plural forms of the score line; English exactly as built in, also when a
+// translation is missing.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "LanguageTestSupport.h"
+#include "app/Language.h"
+#include "app/ProgramTexts.h"
+#include "app/TeachTexts.h"
+#include "foundation/ResText.h"
+
+namespace orv::test {
+namespace {
+
+// One message of a translation source.
+struct TMessage {
+  QString Context;
+  QString Source;
+  QString Comment;
+  bool Numerus = false;
+  QString Type;                // the translation's type: "" when finished
+  QStringList Translations;    // one, or the plural forms
+  // What identifies the message to the translation tools.
+  QString Key() const { return Context + u'|' + Source + u'|' + Comment; }
+};
+
+struct TSource {
+  QString Language;
+  std::vector<TMessage> Messages;
+};
+
+// Reads a translation source; fails the test on XML it cannot read.
+TSource ReadSource(const QString& fileName) {
+  TSource source;
+  QFile file(fileName);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+  QXmlStreamReader xml(&file);
+  QString context;
+  TMessage message;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) {
+      if (xml.isEndElement() && xml.name() == u"message") source.Messages.push_back(message);
+      continue;
+    }
+    const QStringView name = xml.name();
+    if (name == u"TS") {
+      source.Language = xml.attributes().value(QLatin1String("language")).toString();
+    } else if (name == u"name") {
+      context = xml.readElementText();
+    } else if (name == u"message") {
+      message = TMessage{};
+      message.Context = context;
+      message.Numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+    } else if (name == u"source") {
+      message.Source = xml.readElementText();
+    } else if (name == u"comment") {
+      message.Comment = xml.readElementText();
+    } else if (name == u"translation") {
+      message.Type = xml.attributes().value(QLatin1String("type")).toString();
+      if (!message.Numerus) message.Translations << xml.readElementText();
+    } else if (name == u"numerusform") {
+      message.Translations << xml.readElementText();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << fileName.toStdString() << ": " << xml.errorString().toStdString();
+  return source;
+}
+
+QString SourceFile(const std::string& language) {
+  return QString::fromUtf8(ORVANTO_SOURCE_DIR) + QStringLiteral("/translations/orvanto_") +
+         QString::fromStdString(language) + QStringLiteral(".ts");
+}
+
+// The placeholders of a text: the printf ones (%s, %d) in their order, since the program fills
+// them in order, then Qt's (%n, %1...) in any order.
+QStringList Placeholders(const QString& text) {
+  QStringList ordered;
+  QStringList numbered;
+  static const QRegularExpression pattern(QStringLiteral("%([sd]|n|[1-9])"));
+  for (const QRegularExpressionMatch& match : pattern.globalMatch(text)) {
+    const QString found = match.captured(0);
+    (found == u"%s" || found == u"%d" ? ordered : numbered) << found;
+  }
+  numbered.sort();
+  return ordered + QStringList{QStringLiteral("|")} + numbered;
+}
+
+// The letters marked as menu shortcuts ("&Quiz"), not a literal ampersand ("Help & About").
+int ShortcutMarks(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("&[^ &]"));
+  return static_cast<int>(text.count(pattern));
+}
+
+// The number of plural forms Qt's translations have for a language.
+int PluralForms(const std::string& language) { return language == "pl" ? 3 : 2; }
+
+TEST(Translations, EverySourceIsFinishedAndKeepsTheEnglishPlaceholders) {
+  for (const std::string& language : kTranslatedLanguages) {
+    SCOPED_TRACE(language);
+    const TSource source = ReadSource(SourceFile(language));
+    EXPECT_EQ(source.Language.toStdString(), language);
+    ASSERT_FALSE(source.Messages.empty());
+    for (const TMessage& message : source.Messages) {
+      const std::string what = message.Context.toStdString() + ": " + message.Source.toStdString();
+      EXPECT_TRUE(message.Type.isEmpty()) << "translation " << message.Type.toStdString() << ": " << what;
+      ASSERT_EQ(message.Translations.size(), message.Numerus ? PluralForms(language) : 1) << what;
+      for (const QString& translation : message.Translations) {
+        EXPECT_FALSE(translation.trimmed().isEmpty()) << what;
+        EXPECT_EQ(Placeholders(translation), Placeholders(message.Source))
+            << what << "\n  translated: " << translation.toStdString();
+        EXPECT_EQ(ShortcutMarks(translation), ShortcutMarks(message.Source)) << translation.toStdString();
+        EXPECT_EQ(translation.count(u'\n'), message.Source.count(u'\n')) << translation.toStdString();
+      }
+    }
+  }
+}
+
+TEST(Translations, ThePlaceholderCheckFindsAMissingOrAnUnusedPlaceholder) {
+  EXPECT_EQ(Placeholders("%d. Finde auf der Karte: %s"), Placeholders("%d. Click %s on the map."));
+  EXPECT_NE(Placeholders("%d. Finde auf der Karte."), Placeholders("%d. Click %s on the map."));
+  EXPECT_NE(Placeholders("%s. Finde %d"), Placeholders("%d. Click %s on the map.")) << "the order counts";
+  EXPECT_EQ(Placeholders("%2 und %1, %n"), Placeholders("%n right out of %1, %2"));
+  EXPECT_NE(Placeholders("%n richtig von %1"), Placeholders("%n right out of %1, %2"));
+  EXPECT_NE(Placeholders("%n richtig von %1, %2, %3"), Placeholders("%n right out of %1, %2"));
+  EXPECT_EQ(ShortcutMarks("&Help"), 1);
+  EXPECT_EQ(ShortcutMarks("Help & About"), 0);
+}
+
+TEST(Translations, ResultsKeepTheirSixColumns) {
+  for (const std::string& language : kTranslatedLanguages) {
+    const TLanguageInstallation installed(language, kBuiltTranslations);
+    ASSERT_EQ(installed.Code(), language);
+    const QString header = TeachQText(TTeachText::ResultsHeader);
+    EXPECT_EQ(header.split(u',').size(), 6) << header.toStdString();
+    EXPECT_NE(header, QStringLiteral("Time,Quiz,Country asked,Answer given,Result,Seconds taken")) << language;
+  }
+}
+
+// lupdate over a copy of each source: a text of the program that no source has yet arrives
+// unfinished, and a text the program no longer has leaves; either fails.
+TEST(Translations, EverySourceHoldsExactlyTheProgramsTexts) {
+  const std::string folder = MakeTestFolder("TranslationsUpToDate");
+  for (const std::string& language : kTranslatedLanguages) {
+    SCOPED_TRACE(language);
+    const QString copy = QString::fromStdString(folder) + QStringLiteral("orvanto_") + QString::fromStdString(language) +
+                         QStringLiteral(".ts");
+    ASSERT_TRUE(QFile::copy(SourceFile(language), copy));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(ORVANTO_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-no-obsolete"), QString::fromUtf8(ORVANTO_SOURCE_DIR) + QStringLiteral("/app"),
+                   QStringLiteral("-ts"), copy});
+    ASSERT_TRUE(lupdate.waitForFinished(60000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    std::map<QString, TMessage> kept;
+    for (const TMessage& message : ReadSource(SourceFile(language)).Messages) kept[message.Key()] = message;
+    std::map<QString, TMessage> updated;
+    for (const TMessage& message : ReadSource(copy).Messages) updated[message.Key()] = message;
+    for (const auto& [key, message] : updated) {
+      EXPECT_TRUE(message.Type.isEmpty()) << "not translated yet: " << key.toStdString();
+      EXPECT_TRUE(kept.count(key)) << "new text: " << key.toStdString();
+    }
+    for (const auto& [key, message] : kept) EXPECT_TRUE(updated.count(key)) << "text gone from the program: " << key.toStdString();
+  }
+}
+
+TEST(Translations, TheTranslatedTableHoldsTheStringTablesEnglishTexts) {
+  for (const TTranslatedResText& text : TranslatedResTexts())
+    EXPECT_EQ(text.English, GetResText(text.Number)) << text.Number;
+  // Every text of the string table the learner reads is among them.
+  for (const uint16_t number : {kResMonochrome, kResSixteenColours, kResFileNotFound, kResExploreHint, kResFindQuestion,
+                                kResIdentifyQuestion, kResFindRight, kResFindWrong, kResFindFinished,
+                                kResIdentifyRight, kResIdentifyWrong, kResIdentifyFinished}) {
+    bool found = false;
+    for (const TTranslatedResText& text : TranslatedResTexts()) found = found || text.Number == number;
+    EXPECT_TRUE(found) << number;
+  }
+}
+
+TEST(Translations, EnglishIsTheProgramsOwnAlsoWhenATranslationIsMissing) {
+  const std::string empty = MakeTestFolder("NoTranslations");
+  for (const std::string& asked : {std::string("en"), std::string("de"), std::string("xx")}) {
+    SCOPED_TRACE(asked);
+    const TLanguageInstallation installed(asked, asked == "de" ? empty : kBuiltTranslations);
+    EXPECT_EQ(installed.Code(), "en");
+    EXPECT_TRUE(SpeaksEnglish());
+    for (const TTranslatedResText& text : TranslatedResTexts()) EXPECT_EQ(LocalResText(text.Number), GetResText(text.Number));
+    EXPECT_EQ(ScoreLine(0, 0, 39), "0 right out of 0 turns, 39 turns to go");
+    EXPECT_EQ(ScoreLine(1, 1, 38), "1 right out of 1 turn, 38 turns to go");
+    EXPECT_EQ(ScoreLine(20, 38, 1), "20 right out of 38 turns, 1 turn to go");
+    EXPECT_EQ(TeachText(TTeachText::MenuQuiz), "&Quiz");
+    EXPECT_EQ(QLocale().name(), QLocale::system().name()) << "the locale stays the system's";
+  }
+}
+
+TEST(Translations, InstallingALanguageLastsAsLongAsTheInstallation) {
+  {
+    const TLanguageInstallation german("de", kBuiltTranslations);
+    EXPECT_EQ(CurrentLanguage(), "de");
+    EXPECT_EQ(LocalResText(kResFindFinished), "Du hast das Quiz „Länder finden“ geschafft.");
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+  }
+  EXPECT_EQ(CurrentLanguage(), "en");
+  EXPECT_EQ(LocalResText(kResFindFinished), GetResText(kResFindFinished));
+}
+
+TEST(Translations, TheScoreLineTakesEachLanguagesPluralForms) {
+  struct TCase {
+    const char* Language;
+    int Right, Turns, Left;
+    const char* Line;
+  } cases[] = {
+      // Polish: one, a few (2-4, 22-24, ...) and many (5-21, 25-31, ..., 0).
+      {"pl", 1, 1, 38, "1 poprawna z 1 tury, zostało 38 tur"},
+      {"pl", 2, 2, 37, "2 poprawne z 2 tur, zostało 37 tur"},
+      {"pl", 5, 5, 34, "5 poprawnych z 5 tur, zostały 34 tury"},
+      {"pl", 22, 22, 17, "22 poprawne z 22 tur, zostało 17 tur"},
+      {"pl", 17, 17, 22, "17 poprawnych z 17 tur, zostały 22 tury"},
+      {"pl", 0, 0, 39, "0 poprawnych z 0 tur, zostało 39 tur"},
+      {"pl", 20, 38, 1, "20 poprawnych z 38 tur, została 1 tura"},
+      {"pl", 12, 37, 2, "12 poprawnych z 37 tur, zostały 2 tury"},
+      {"de", 1, 1, 38, "1 richtig von 1 Runde, noch 38 Runden"},
+      {"de", 0, 38, 1, "0 richtig von 38 Runden, noch 1 Runde"},
+      {"fr", 0, 0, 39, "0 bonne réponse sur 0 tour, encore 39 tours"},
+      {"fr", 2, 3, 36, "2 bonnes réponses sur 3 tours, encore 36 tours"},
+      {"es", 1, 2, 37, "1 acierto de 2 turnos, quedan 37 turnos"},
+      {"es", 30, 38, 1, "30 aciertos de 38 turnos, queda 1 turno"},
+      {"it", 1, 1, 38, "1 giusta su 1 turno, mancano 38 turni"},
+      {"nl", 31, 39, 0, "31 goed van 39 beurten, nog 0 beurten"},
+  };
+  for (const TCase& c : cases) {
+    const TLanguageInstallation installed(c.Language, kBuiltTranslations);
+    ASSERT_EQ(installed.Code(), c.Language);
+    EXPECT_EQ(ScoreLine(c.Right, c.Turns, c.Left), c.Line) << c.Language;
+  }
+}
+
+}  // namespace
+}  // namespace orv::test

@@ -1,0 +1,341 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Freeware from the Tollivar Web Center</source>
+        <translation>Freeware del Tollivar Web Center</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Vieni a trovarci!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Tanto da scoprire!</translation>
+    </message>
+    <message>
+        <source>by the Orvanto crew</source>
+        <translation>dal team di Orvanto</translation>
+    </message>
+    <message>
+        <source>Free to copy and give away. Please share it with friends!</source>
+        <translation>Copialo e regalalo liberamente. Condividilo con gli amici!</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Mostra all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: About</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Home of the Tollivar Star Atlas</source>
+        <translation>La casa del Tollivar Star Atlas</translation>
+    </message>
+    <message>
+        <source>Home of the Tollivar Word Garden</source>
+        <translation>La casa del Tollivar Word Garden</translation>
+    </message>
+    <message>
+        <source>Home of the Tollivar Clock Tutor</source>
+        <translation>La casa del Tollivar Clock Tutor</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsBox</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Istruzioni</translation>
+    </message>
+    <message>
+        <source>The Tollivar Orvanto is a simple utility to help you learn the locations and names of the countries in Europe.</source>
+        <translation>Tollivar Orvanto è un semplice programma che ti aiuta a imparare i nomi dei paesi d&apos;Europa e dove si trovano.</translation>
+    </message>
+    <message>
+        <source>In &quot;Explore Europe&quot; mode, you can move around the scrolling map by pointing with your mouse. To find a country on the map, you can click its name in the country list on the right.</source>
+        <translation>In «Esplora l&apos;Europa» la mappa scorre quando la indichi con il mouse. Per trovare un paese sulla mappa, fai clic sul suo nome nell&apos;elenco dei paesi a destra.</translation>
+    </message>
+    <message>
+        <source>The &quot;Find Countries&quot; quiz gives you the names of countries and asks you to locate them on the map. All 39 countries are presented in random order. Any you identify incorrectly are highlighted in the country list so that you can review them after the quiz.</source>
+        <translation>Il quiz «Trova i paesi» ti dice i nomi dei paesi e tu li cerchi sulla mappa. Tutti i 39 paesi compaiono in ordine casuale. Quelli sbagliati vengono evidenziati nell&apos;elenco dei paesi, così puoi ripassarli dopo il quiz.</translation>
+    </message>
+    <message>
+        <source>The &quot;Identify Countries&quot; quiz highlights countries on the map and asks you to pick them on the country list. Again, any wrong guesses are highlighted for later review.</source>
+        <translation>Il quiz «Riconosci i paesi» evidenzia i paesi sulla mappa e tu scegli i loro nomi nell&apos;elenco. Anche qui gli errori vengono evidenziati per ripassarli dopo.</translation>
+    </message>
+    <message>
+        <source>We hope you enjoy using this Tutor and find it useful.</source>
+        <translation>Buon divertimento con Orvanto!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
+        <translation>Righe del file dei nomi dei paesi «%s»: %d. Ma l&apos;elenco ha bisogno di esattamente %d nomi nell&apos;ordine previsto, quindi vengono usati i nomi abituali.</translation>
+    </message>
+    <message>
+        <source>Explore Europe</source>
+        <translation>Esplora l&apos;Europa</translation>
+    </message>
+    <message>
+        <source>Find countries</source>
+        <translation>Trova i paesi</translation>
+    </message>
+    <message>
+        <source>Identify countries</source>
+        <translation>Riconosci i paesi</translation>
+    </message>
+    <message>
+        <source>Help &amp; About</source>
+        <translation>Aiuto e informazioni</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>%s encountered a problem on start-up: %s</source>
+        <translation>%s ha avuto un problema all&apos;avvio: %s</translation>
+    </message>
+</context>
+<context>
+    <name>Orvanto</name>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Explore Europe</source>
+        <translation>&amp;Esplora l&apos;Europa</translation>
+    </message>
+    <message>
+        <source>&amp;Find countries</source>
+        <translation>&amp;Trova i paesi</translation>
+    </message>
+    <message>
+        <source>&amp;Identify countries</source>
+        <translation>&amp;Riconosci i paesi</translation>
+    </message>
+    <message>
+        <source>Practise my &amp;mistakes</source>
+        <translation>Ripassa i miei e&amp;rrori</translation>
+    </message>
+    <message>
+        <source>Practise &amp;due countries</source>
+        <translation>Ripassa i paesi in &amp;programma</translation>
+    </message>
+    <message>
+        <source>&amp;Show me the right country after a miss</source>
+        <translation>&amp;Mostra il paese giusto dopo un errore</translation>
+    </message>
+    <message>
+        <source>Show each finished &amp;round on the map</source>
+        <translation>Mostra ogni partita finita sulla m&amp;appa</translation>
+    </message>
+    <message>
+        <source>E&amp;xport results...</source>
+        <translation>E&amp;sporta i risultati...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Es&amp;ci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Istruzioni</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>I&amp;nformazioni</translation>
+    </message>
+    <message>
+        <source>Blue: right, orange: wrong.</source>
+        <translation>Blu: giusto, arancione: sbagliato.</translation>
+    </message>
+    <message>
+        <source>No country is due for practice in %s yet: play a round first.</source>
+        <translation>Non ci sono ancora paesi da ripassare in «%s»: gioca prima una partita.</translation>
+    </message>
+    <message>
+        <source>No country is due for practice in %s now. The next one is due on %s.</source>
+        <translation>Ora non ci sono paesi da ripassare in «%s». Il prossimo va ripassato %s.</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <translation>dddd d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Find countries</source>
+        <translation>Trova i paesi</translation>
+    </message>
+    <message>
+        <source>Identify countries</source>
+        <translation>Riconosci i paesi</translation>
+    </message>
+    <message>
+        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
+        <translation>Non è stato possibile leggere i tuoi progressi in «%s» (%s). Il file è stato conservato come «%s» e si continua con ciò che è stato possibile leggere.</translation>
+    </message>
+    <message>
+        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file is left as it is, and progress made now will not be kept.</source>
+        <translation>Non è stato possibile leggere i tuoi progressi in «%s» (%s). Il file resta com&apos;è e i progressi fatti ora non verranno salvati.</translation>
+    </message>
+    <message>
+        <source>Your learning progress could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>Non è stato possibile salvare i tuoi progressi: %s. Si riproverà dopo ogni risposta.</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Esporta i risultati</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>orvanto-results-%s.csv</source>
+        <translation>orvanto-risultati-%s.csv</translation>
+    </message>
+    <message>
+        <source>The results could not be exported: %s</source>
+        <translation>Non è stato possibile esportare i risultati: %s</translation>
+    </message>
+    <message>
+        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Ora,Quiz,Paese chiesto,Risposta data,Esito,Secondi</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>giusto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>Map of Europe</source>
+        <translation>Mappa dell&apos;Europa</translation>
+    </message>
+    <message>
+        <source>The arrow keys move to the nearest country in their direction; Enter or Space answers with it.</source>
+        <translation>Le frecce vanno al paese più vicino nella loro direzione; Invio o Spazio risponde con quel paese.</translation>
+    </message>
+    <message>
+        <source>&amp;Language: %s</source>
+        <translation>&amp;Lingua: %s</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s language (%s)</source>
+        <translation>Lingua del computer (%s)</translation>
+    </message>
+    <message>
+        <source>Orvanto will speak %s from the next time it starts.</source>
+        <translation>Orvanto parlerà %s dal prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
+        <translation>Non è stato possibile salvare la lingua: il file delle impostazioni «%s» non si può scrivere.</translation>
+    </message>
+    <message>
+        <source>Takes effect the next time Orvanto starts</source>
+        <translation>Vale dal prossimo avvio di Orvanto</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Questo gioco non funziona su uno schermo monocromatico.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Questo gioco è pensato per uno schermo con almeno 256 colori. Il tuo schermo ne mostra solo 16, quindi le immagini del gioco saranno meno belle. Continuare comunque?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <translation>Spiacenti! Non troviamo il file necessario «%s».</translation>
+    </message>
+    <message>
+        <source>Explore the map with your mouse, or click country names in the list.
+Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
+        <translation>Esplora la mappa con il mouse o fai clic su un nome nell&apos;elenco.
+Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
+    </message>
+    <message>
+        <source>%d. Click %s on the map.</source>
+        <translation>%d. Trova sulla mappa: %s</translation>
+    </message>
+    <message>
+        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
+        <translation>%d. Quale paese è evidenziato? Fai clic sul suo nome nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Yes! You identified %s correctly.</source>
+        <translation>Esatto! Hai trovato: %s.</translation>
+    </message>
+    <message>
+        <source>Sorry - you clicked %s instead of %s.</source>
+        <translation>Peccato! Hai cliccato: %s; si cercava: %s.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Countries quiz.</source>
+        <translation>Hai finito il quiz «Trova i paesi».</translation>
+    </message>
+    <message>
+        <source>Yes! The country was %s.</source>
+        <translation>Esatto! Il paese era: %s.</translation>
+    </message>
+    <message>
+        <source>Sorry - the country was %s, not %s.</source>
+        <translation>Peccato! Il paese era: %s; la tua risposta: %s.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Countries quiz.</source>
+        <translation>Hai finito il quiz «Riconosci i paesi».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn(s)</source>
+        <comment>score line: the turns taken</comment>
+        <translation>
+            <numerusform>%n turno</numerusform>
+            <numerusform>%n turni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn(s) to go</source>
+        <comment>score line: the turns left</comment>
+        <translation>
+            <numerusform>manca %n turno</numerusform>
+            <numerusform>mancano %n turni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right out of %1, %2</source>
+        <comment>score line: the right answers; %1: the turns taken, %2: the turns left</comment>
+        <translation>
+            <numerusform>%n giusta su %1, %2</numerusform>
+            <numerusform>%n giuste su %1, %2</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

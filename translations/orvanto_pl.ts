@@ -1,0 +1,344 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Freeware from the Tollivar Web Center</source>
+        <translation>Darmowy program od Tollivar Web Center</translation>
+    </message>
+    <message>
+        <source>Come by for a visit!</source>
+        <translation>Wpadnij do nas!</translation>
+    </message>
+    <message>
+        <source>Lots to see and do!</source>
+        <translation>Mnóstwo atrakcji!</translation>
+    </message>
+    <message>
+        <source>by the Orvanto crew</source>
+        <translation>od zespołu Orvanto</translation>
+    </message>
+    <message>
+        <source>Free to copy and give away. Please share it with friends!</source>
+        <translation>Kopiuj i rozdawaj za darmo. Podziel się z przyjaciółmi!</translation>
+    </message>
+    <message>
+        <source>Show this screen on start-up</source>
+        <translation>Pokazuj przy starcie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1: About</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Home of the Tollivar Star Atlas</source>
+        <translation>Tu mieszka Tollivar Star Atlas</translation>
+    </message>
+    <message>
+        <source>Home of the Tollivar Word Garden</source>
+        <translation>Tu mieszka Tollivar Word Garden</translation>
+    </message>
+    <message>
+        <source>Home of the Tollivar Clock Tutor</source>
+        <translation>Tu mieszka Tollivar Clock Tutor</translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsBox</name>
+    <message>
+        <source>Instructions</source>
+        <translation>Instrukcja</translation>
+    </message>
+    <message>
+        <source>The Tollivar Orvanto is a simple utility to help you learn the locations and names of the countries in Europe.</source>
+        <translation>Tollivar Orvanto to prosty program, który pomaga poznać nazwy krajów Europy i ich położenie.</translation>
+    </message>
+    <message>
+        <source>In &quot;Explore Europe&quot; mode, you can move around the scrolling map by pointing with your mouse. To find a country on the map, you can click its name in the country list on the right.</source>
+        <translation>W trybie „Poznaj Europę” mapa przesuwa się, gdy wskazujesz ją myszą. Aby znaleźć kraj na mapie, kliknij jego nazwę na liście krajów po prawej stronie.</translation>
+    </message>
+    <message>
+        <source>The &quot;Find Countries&quot; quiz gives you the names of countries and asks you to locate them on the map. All 39 countries are presented in random order. Any you identify incorrectly are highlighted in the country list so that you can review them after the quiz.</source>
+        <translation>Quiz „Znajdź kraje” podaje nazwy krajów, a ty wskazujesz je na mapie. Wszystkie 39 krajów pojawia się w losowej kolejności. Kraje, których nie uda ci się znaleźć, są wyróżnione na liście, żeby można je było powtórzyć po quizie.</translation>
+    </message>
+    <message>
+        <source>The &quot;Identify Countries&quot; quiz highlights countries on the map and asks you to pick them on the country list. Again, any wrong guesses are highlighted for later review.</source>
+        <translation>Quiz „Rozpoznaj kraje” podświetla kraje na mapie, a ty wybierasz ich nazwy z listy. Tu także błędy są wyróżnione, żeby można je było później powtórzyć.</translation>
+    </message>
+    <message>
+        <source>We hope you enjoy using this Tutor and find it useful.</source>
+        <translation>Miłej nauki z Orvanto!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
+        <translation>Liczba wierszy w pliku z nazwami krajów „%s”: %d. Lista potrzebuje jednak dokładnie tylu nazw w ustalonej kolejności: %d. Dlatego używane są zwykłe nazwy krajów.</translation>
+    </message>
+    <message>
+        <source>Explore Europe</source>
+        <translation>Poznaj Europę</translation>
+    </message>
+    <message>
+        <source>Find countries</source>
+        <translation>Znajdź kraje</translation>
+    </message>
+    <message>
+        <source>Identify countries</source>
+        <translation>Rozpoznaj kraje</translation>
+    </message>
+    <message>
+        <source>Help &amp; About</source>
+        <translation>Pomoc i informacje</translation>
+    </message>
+    <message>
+        <source>unknown failure</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>%s encountered a problem on start-up: %s</source>
+        <translation>Podczas uruchamiania programu %s wystąpił problem: %s</translation>
+    </message>
+</context>
+<context>
+    <name>Orvanto</name>
+    <message>
+        <source>&amp;Quiz</source>
+        <translation>&amp;Quiz</translation>
+    </message>
+    <message>
+        <source>&amp;Explore Europe</source>
+        <translation>&amp;Poznaj Europę</translation>
+    </message>
+    <message>
+        <source>&amp;Find countries</source>
+        <translation>&amp;Znajdź kraje</translation>
+    </message>
+    <message>
+        <source>&amp;Identify countries</source>
+        <translation>&amp;Rozpoznaj kraje</translation>
+    </message>
+    <message>
+        <source>Practise my &amp;mistakes</source>
+        <translation>Powtórz moje &amp;błędy</translation>
+    </message>
+    <message>
+        <source>Practise &amp;due countries</source>
+        <translation>Powtórz &amp;kraje zaplanowane na teraz</translation>
+    </message>
+    <message>
+        <source>&amp;Show me the right country after a miss</source>
+        <translation>Pokaż &amp;właściwy kraj po błędzie</translation>
+    </message>
+    <message>
+        <source>Show each finished &amp;round on the map</source>
+        <translation>Pokaż każdą ukończoną rundę na &amp;mapie</translation>
+    </message>
+    <message>
+        <source>E&amp;xport results...</source>
+        <translation>Eksportuj w&amp;yniki...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Zak&amp;ończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instrukcja</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Blue: right, orange: wrong.</source>
+        <translation>Niebieski: dobrze, pomarańczowy: źle.</translation>
+    </message>
+    <message>
+        <source>No country is due for practice in %s yet: play a round first.</source>
+        <translation>W quizie „%s” nie ma jeszcze krajów do powtórki: najpierw zagraj jedną rundę.</translation>
+    </message>
+    <message>
+        <source>No country is due for practice in %s now. The next one is due on %s.</source>
+        <translation>W quizie „%s” nie ma teraz krajów do powtórki. Następna powtórka: %s.</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM yyyy</source>
+        <translation>dddd, d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Find countries</source>
+        <translation>Znajdź kraje</translation>
+    </message>
+    <message>
+        <source>Identify countries</source>
+        <translation>Rozpoznaj kraje</translation>
+    </message>
+    <message>
+        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
+        <translation>Nie udało się odczytać twoich postępów z pliku „%s” (%s). Plik zachowano jako „%s”, a nauka toczy się dalej od tego, co udało się odczytać.</translation>
+    </message>
+    <message>
+        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file is left as it is, and progress made now will not be kept.</source>
+        <translation>Nie udało się odczytać twoich postępów z pliku „%s” (%s). Plik pozostaje bez zmian, a obecne postępy nie zostaną zapisane.</translation>
+    </message>
+    <message>
+        <source>Your learning progress could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>Nie udało się zapisać twoich postępów: %s. Kolejna próba nastąpi po każdej odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Export results</source>
+        <translation>Eksportuj wyniki</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>orvanto-results-%s.csv</source>
+        <translation>orvanto-wyniki-%s.csv</translation>
+    </message>
+    <message>
+        <source>The results could not be exported: %s</source>
+        <translation>Nie udało się wyeksportować wyników: %s</translation>
+    </message>
+    <message>
+        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Czas,Quiz,Zadany kraj,Udzielona odpowiedź,Wynik,Sekundy</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>dobrze</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>źle</translation>
+    </message>
+    <message>
+        <source>Map of Europe</source>
+        <translation>Mapa Europy</translation>
+    </message>
+    <message>
+        <source>The arrow keys move to the nearest country in their direction; Enter or Space answers with it.</source>
+        <translation>Strzałki przechodzą do najbliższego kraju w swoim kierunku; Enter lub spacja odpowiada tym krajem.</translation>
+    </message>
+    <message>
+        <source>&amp;Language: %s</source>
+        <translation>&amp;Język: %s</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s language (%s)</source>
+        <translation>Język komputera (%s)</translation>
+    </message>
+    <message>
+        <source>Orvanto will speak %s from the next time it starts.</source>
+        <translation>Od następnego uruchomienia język programu Orvanto to: %s.</translation>
+    </message>
+    <message>
+        <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
+        <translation>Nie udało się zapamiętać języka: nie można zapisać pliku ustawień „%s”.</translation>
+    </message>
+    <message>
+        <source>Takes effect the next time Orvanto starts</source>
+        <translation>Zmiana nastąpi przy następnym uruchomieniu Orvanto</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>W tę grę nie można grać na ekranie monochromatycznym.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Ta gra wymaga ekranu z co najmniej 256 kolorami. Twój ekran wyświetla tylko 16 kolorów, więc obrazy w grze będą wyglądać gorzej. Kontynuować mimo to?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <translation>Przepraszamy! Nie można znaleźć potrzebnego pliku „%s”.</translation>
+    </message>
+    <message>
+        <source>Explore the map with your mouse, or click country names in the list.
+Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
+        <translation>Poznawaj mapę za pomocą myszy albo kliknij nazwę kraju na liście.
+Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</translation>
+    </message>
+    <message>
+        <source>%d. Click %s on the map.</source>
+        <translation>%d. Znajdź na mapie: %s</translation>
+    </message>
+    <message>
+        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
+        <translation>%d. Który kraj jest podświetlony? Kliknij jego nazwę na liście.</translation>
+    </message>
+    <message>
+        <source>Yes! You identified %s correctly.</source>
+        <translation>Brawo! Dobrze: %s.</translation>
+    </message>
+    <message>
+        <source>Sorry - you clicked %s instead of %s.</source>
+        <translation>Niestety! Kliknięty kraj: %s, szukany kraj: %s.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Countries quiz.</source>
+        <translation>Quiz „Znajdź kraje” ukończony!</translation>
+    </message>
+    <message>
+        <source>Yes! The country was %s.</source>
+        <translation>Brawo! To był kraj: %s.</translation>
+    </message>
+    <message>
+        <source>Sorry - the country was %s, not %s.</source>
+        <translation>Niestety! Właściwa odpowiedź: %s, twoja odpowiedź: %s.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Countries quiz.</source>
+        <translation>Quiz „Rozpoznaj kraje” ukończony!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn(s)</source>
+        <comment>score line: the turns taken</comment>
+        <translation>
+            <numerusform>%n tury</numerusform>
+            <numerusform>%n tur</numerusform>
+            <numerusform>%n tur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn(s) to go</source>
+        <comment>score line: the turns left</comment>
+        <translation>
+            <numerusform>została %n tura</numerusform>
+            <numerusform>zostały %n tury</numerusform>
+            <numerusform>zostało %n tur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right out of %1, %2</source>
+        <comment>score line: the right answers; %1: the turns taken, %2: the turns left</comment>
+        <translation>
+            <numerusform>%n poprawna z %1, %2</numerusform>
+            <numerusform>%n poprawne z %1, %2</numerusform>
+            <numerusform>%n poprawnych z %1, %2</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
