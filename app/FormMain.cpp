@@ -241,8 +241,10 @@ void TFormMain::FormCreate() {
     World->Initialize("");
     LoadCursors();
     lblInstructions->setText(ToQString(LocalResText(kResExploreHint)));
-    World->Start();
+    // The names go to the world before the map room is entered, so that it lays out its labels
+    // once, as it enters.
     ShowMapLabels(*World, MapLabelNames(ShownNames, CurrentLanguage()));
+    World->Start();
   } catch (const std::exception& e) {
     Services.Boxes->Plain(Format(StartupProblemText(), ApplicationTitle, e.what()));
     StartupFailed = true;

@@ -28,6 +28,8 @@
 #include "engine/World.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
+#include "app/CountryList.h"
+#include "maproom/CountryLabels.h"
 #include "maproom/MapRoom.h"
 
 namespace orv::test {
@@ -92,6 +94,27 @@ TEST_P(LocalisedWindow, EveryRowShowsItsOwnCountryOnTheMap) {
     HoverMap(CountryPoint(country));
     EXPECT_EQ(Selected(), row);
   }
+}
+
+TEST_P(LocalisedWindow, TheMapsLabelsAreTheListsNames) {
+  // The world holds the list's names for the labels, and the map draws them from its own sheet:
+  // every label of a country whose name differs from the English one is written in the language,
+  // but for a name the label font cannot write (the French "Russie, Fédération de" has a comma).
+  ASSERT_NE(World, nullptr);
+  EXPECT_EQ(World->CountryLabels(), Names);
+  ASSERT_NE(Room->LabelSheet, nullptr);
+  const std::vector<std::string> english = LocalCountryNames("en");
+  int translated = 0;
+  for (int label = 0; label < LabelCount; ++label) {
+    const int country = LabelListIndex(label);
+    if (country < 0) continue;
+    const std::string& name = Names[static_cast<size_t>(country)];
+    SCOPED_TRACE(name);
+    const bool writable = name != english[static_cast<size_t>(country)] && name.find(',') == std::string::npos;
+    EXPECT_EQ(Room->LabelPlan.Translated(label), writable);
+    translated += writable;
+  }
+  EXPECT_GT(translated, 30);
 }
 
 TEST_P(LocalisedWindow, AnIdentifyQuizIsAnsweredByTheNamesInTheList) {

@@ -89,8 +89,9 @@ class CountryLabelPlans : public ::testing::Test {
         ASSERT_TRUE(Ground.Inside(p)) << p.X << ", " << p.Y << " lies off the map";
         // No highlight that this label does not follow covers a letter.
         const uint8_t shape = Ground.ShapeAt(p);
-        if (shape != TLabelGround::kNoShape)
+        if (shape != TLabelGround::kNoShape) {
           EXPECT_TRUE(LabelRedrawnOver(k, shape)) << "nation " << int(shape) << " covers " << p.X << ", " << p.Y;
+        }
         // No letter touches another label's letters.
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx) {
@@ -147,7 +148,9 @@ TEST_F(CountryLabelPlans, SixLanguagesKeepTheMapsRulesAndFallBackOnlyWhereTheyMu
         continue;
       }
       const bool same = language.Names[static_cast<size_t>(country)] == CountryNames[country];
-      if (same) EXPECT_FALSE(plan.Translated(k)) << "label " << k << " is the English name";
+      if (same) {
+        EXPECT_FALSE(plan.Translated(k)) << "label " << k << " is the English name";
+      }
       if (!same && !plan.Translated(k)) kept.insert(k);
     }
     EXPECT_EQ(kept, kEnglishKept.at(language.Language));

@@ -105,7 +105,9 @@ TEST(PixelFont, EveryGlyphKeepsTheHeightRules) {
       EXPECT_TRUE(RowHasInk(g->Rows.front()));
       EXPECT_FALSE(RowHasInk(g->Rows[static_cast<size_t>(g->Above - 1)]));
     }
-    if (g->Below > 0) EXPECT_TRUE(RowHasInk(g->Rows.back()));
+    if (g->Below > 0) {
+      EXPECT_TRUE(RowHasInk(g->Rows.back()));
+    }
     // Capitals fill the five rows from their top to the baseline.
     if (c != U' ' && c != U'-' && c != U'.') {
       EXPECT_TRUE(RowHasInk(g->Rows[static_cast<size_t>(g->Above)]));
