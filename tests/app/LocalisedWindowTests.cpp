@@ -15,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -94,27 +95,6 @@ TEST_P(LocalisedWindow, EveryRowShowsItsOwnCountryOnTheMap) {
     HoverMap(CountryPoint(country));
     EXPECT_EQ(Selected(), row);
   }
-}
-
-TEST_P(LocalisedWindow, TheMapsLabelsAreTheListsNames) {
-  // The world holds the list's names for the labels, and the map draws them from its own sheet:
-  // every label of a country whose name differs from the English one is written in the language,
-  // but for a name the label font cannot write (the French "Russie, Fédération de" has a comma).
-  ASSERT_NE(World, nullptr);
-  EXPECT_EQ(World->CountryLabels(), Names);
-  ASSERT_NE(Room->LabelSheet, nullptr);
-  const std::vector<std::string> english = LocalCountryNames("en");
-  int translated = 0;
-  for (int label = 0; label < LabelCount; ++label) {
-    const int country = LabelListIndex(label);
-    if (country < 0) continue;
-    const std::string& name = Names[static_cast<size_t>(country)];
-    SCOPED_TRACE(name);
-    const bool writable = name != english[static_cast<size_t>(country)] && name.find(',') == std::string::npos;
-    EXPECT_EQ(Room->LabelPlan.Translated(label), writable);
-    translated += writable;
-  }
-  EXPECT_GT(translated, 30);
 }
 
 TEST_P(LocalisedWindow, AnIdentifyQuizIsAnsweredByTheNamesInTheList) {
@@ -309,6 +289,29 @@ TEST_P(LocalisedLayout, TheWindowsSpeakTheLanguage) {
   EXPECT_NE(Form->cmdHelp->toolTip(), QStringLiteral("Help & About"));
   EXPECT_EQ(Instructions(), LocalResText(kResExploreHint));
   EXPECT_NE(Instructions(), GetResText(kResExploreHint));
+}
+
+// The countries whose map label stays English in a language although the list names them
+// otherwise (the map has no room for the Polish name of North Macedonia); every other name that
+// differs from the English one is written on the map.
+const std::map<std::string, std::set<std::string>> kEnglishLabels = {
+    {"de", {}}, {"fr", {}}, {"es", {}}, {"it", {}}, {"pl", {"Macedonia Północna"}}, {"nl", {}},
+};
+
+TEST_P(LocalisedLayout, TheMapsLabelsAreTheListsNames) {
+  // The world holds the list's names for the labels, and the map draws them from its own sheet.
+  ASSERT_NE(World, nullptr);
+  EXPECT_EQ(World->CountryLabels(), Names);
+  ASSERT_NE(Room->LabelSheet, nullptr);
+  const std::vector<std::string> english = LocalCountryNames("en");
+  const std::set<std::string>& keptEnglish = kEnglishLabels.at(GetParam());
+  for (int label = 0; label < LabelCount; ++label) {
+    const int country = LabelListIndex(label);
+    if (country < 0) continue;
+    const std::string& name = Names[static_cast<size_t>(country)];
+    const bool sameName = name == english[static_cast<size_t>(country)];
+    EXPECT_EQ(Room->LabelPlan.Translated(label), !sameName && !keptEnglish.count(name)) << name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LocalisedLayout, ::testing::ValuesIn(kTranslatedLanguages),
