@@ -46,11 +46,7 @@ class TLocalisedWindow : protected TMainWindowDriver {
     Language = std::make_unique<TLanguageInstallation>(language, kBuiltTranslations);
     ASSERT_EQ(Language->Code(), language) << "the build's translation " << language << " loads";
     MakeMapFolder(language);
-    TFormMain::TServices services;
-    services.Boxes = &Boxes;
-    services.CapsLock = [] { return false; };
-    services.TickClock = [] { return uint32_t{100000}; };
-    OpenWindow(services);
+    OpenWindow(StillServices(Boxes));
     Form->tmrTick->stop();
     Names = LocalCountryNames(language);
   }

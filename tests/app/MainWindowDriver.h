@@ -43,6 +43,16 @@ class TMainWindowDriver {
   }
 
   // Makes and shows the window; the map room must be current.
+  // Services for a window whose world the test ticks itself: the boxes it shows recorded, Caps
+  // Lock off and a tick clock that stands still, so that every run is the same.
+  static TFormMain::TServices StillServices(TFakeAppBoxes& boxes) {
+    TFormMain::TServices services;
+    services.Boxes = &boxes;
+    services.CapsLock = [] { return false; };
+    services.TickClock = [] { return uint32_t{100000}; };
+    return services;
+  }
+
   void OpenWindow(const TFormMain::TServices& services) {
     Form = std::make_unique<TFormMain>(services);
     ASSERT_FALSE(StartupFailed);

@@ -39,11 +39,7 @@ class QuizWindow : public ::testing::Test, protected TMainWindowDriver {
   void SetUp() override {
     ResetGlobals();
     MakeMapFolder("", CountriesFile);
-    TFormMain::TServices services;
-    services.Boxes = &Boxes;
-    services.CapsLock = [] { return false; };
-    services.TickClock = [] { return uint32_t{100000}; };
-    OpenWindow(services);
+    OpenWindow(StillServices(Boxes));
     // The tests tick the world themselves where they need it, so that every run is the same.
     Form->tmrTick->stop();
   }

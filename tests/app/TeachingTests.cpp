@@ -70,10 +70,7 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
   // The window; steps of show-me wait in Steps until the test runs them, unless realTimer.
   void Make(bool realTimer = false) {
     Form.reset();
-    TFormMain::TServices services;
-    services.Boxes = &Boxes;
-    services.CapsLock = [] { return false; };
-    services.TickClock = [] { return uint32_t{100000}; };
+    TFormMain::TServices services = StillServices(Boxes);
     services.Teaching.ProgressFile = ProgressFile;
     services.Teaching.Clock = [this] { return Now; };
     services.Teaching.Settings = Settings.get();
