@@ -126,11 +126,12 @@ TXvfb::TXvfb(const QString& size) {
   const QString server = FindTool(QStringLiteral("Xvfb"));
   if (server.isEmpty()) return;
   // The server picks a free display number itself and writes it to its standard output, so
-  // tests that run at the same time never race for one.
+  // tests that run at the same time never race for one. It does not reset when its last client
+  // leaves: a program started while it resets could not connect.
   Server = std::make_unique<QProcess>();
   Server->setProcessChannelMode(QProcess::SeparateChannels);
-  Server->start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         size + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  Server->start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), size + QStringLiteral("x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!Server->waitForStarted(5000)) return;
   QByteArray number;
   for (int i = 0; i < 100 && Server->state() == QProcess::Running && !number.endsWith('\n'); ++i) {
