@@ -188,7 +188,12 @@ void TQtPaintBox::paintEvent(QPaintEvent* event) {
     Painting = false;
   }
   QPainter painter(this);
-  for (const QRect& part : event->region()) DrawBacking(painter, part);
+  for (const QRect& part : event->region()) {
+    // Clipped to one rectangle, the picture is copied line by line; under the repaint's region
+    // of several rectangles it would go pixel by pixel through the clip's spans instead.
+    painter.setClipRect(part);
+    DrawBacking(painter, part);
+  }
 }
 
 void TQtPaintBox::PointerSeen(const QSinglePointEvent& event) {

@@ -1,8 +1,9 @@
 // The program on a real X server (Xvfb): on a screen scaled by 1.75 (or 2.6) Qt scales by the
 // whole factor 2 (or 3), the window keeps its layout at that size and every map pixel is an
 // exact square block of what the unscaled window shows; its own cursors come in their scaled
-// form; and the web browser the About box starts sees the desktop's scaling as the desktop set
-// it, with no switch of the program's.
+// form; the web browser the About box starts sees the desktop's scaling as the desktop set it,
+// with no switch of the program's; and Caps Lock, pressed while the program runs or before it
+// starts, shows the version under the map.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,13 +28,10 @@ struct TShownWindow {
   QSize Size;      // the window's size in device pixels
 };
 
-// Starts the program on the server with the environment given, gives its main window the
-// focus (so that its timer draws the map) and takes its picture once the map is on it.
-TShownWindow ShowMainWindow(const TXvfb& x, const QProcessEnvironment& environment, const std::string& home) {
+// Gives the program's main window the focus (so that its timer draws the map) and takes its
+// picture once the map is on it.
+TShownWindow MapShown(const TXvfb& x, TRunningProgram& program) {
   TShownWindow shown;
-  // The pointer rests away from the window, so the map stays at its first scroll position.
-  x.XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
-  TRunningProgram program(kProgram, {}, environment, QString::fromStdString(home));
   const qulonglong window = x.FindWindow(kMainTitle);
   if (!window) {
     ADD_FAILURE() << "no main window\n" << program.Stop().constData();
@@ -54,6 +52,15 @@ TShownWindow ShowMainWindow(const TXvfb& x, const QProcessEnvironment& environme
   }
   EXPECT_TRUE(program.Running());
   return shown;
+}
+
+// Starts the program on the server with the environment given and takes its main window's
+// picture once the map is on it.
+TShownWindow ShowMainWindow(const TXvfb& x, const QProcessEnvironment& environment, const std::string& home) {
+  // The pointer rests away from the window, so the map stays at its first scroll position.
+  x.XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+  TRunningProgram program(kProgram, {}, environment, QString::fromStdString(home));
+  return MapShown(x, program);
 }
 
 // Each test has an X server of its own, large enough for the window at three times its size.
@@ -154,6 +161,55 @@ TEST_F(ScreenTest, BrowserStartedFromTheAboutBoxSeesTheDesktopsScalingUnchanged)
   EXPECT_FALSE(saw.contains("QT_ENABLE_HIGHDPI_SCALING")) << saw.constData();
   EXPECT_TRUE(saw.contains("\nQT_SCREEN_SCALE_FACTORS=1.75\n")) << saw.constData();
   EXPECT_TRUE(saw.contains("\nDISPLAY=" + x.Display().toUtf8() + "\n"));
+}
+
+// The version label (92 x 14 at 27, 313 of the client area) as the window shows it.
+QImage VersionLabelShown(const TXvfb& x, qulonglong window) {
+  const QImage picture = x.Grab(window);
+  const int top = picture.height() - kClientArea.height();
+  return picture.copy(QRect(27, 313 + top, 92, 14));
+}
+
+// The label as soon as it is (same) or is no longer (!same) the reference; waits up to 5 s.
+QImage VersionLabelOnce(const TXvfb& x, qulonglong window, const QImage& reference, bool same) {
+  QImage label;
+  for (int i = 0; i < 25; ++i) {
+    label = VersionLabelShown(x, window);
+    if ((label == reference) == same) break;
+    QThread::msleep(200);
+  }
+  return label;
+}
+
+TEST_F(ScreenTest, CapsLockShowsTheVersionAfterEachPressAndFromTheStart) {
+  const TXvfb& x = *Server;
+  const std::string home = MakeDesktopTestFolder("capslock");
+  const QStringList capsLock{QStringLiteral("key"), QStringLiteral("Caps_Lock")};
+  x.XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+  // A client that stays connected: the server would otherwise start afresh, Caps Lock off, when
+  // the first program ends.
+  TRunningProgram holder(FindTool(QStringLiteral("xdotool")), {QStringLiteral("sleep"), QStringLiteral("600")},
+                         x.With(QProcessEnvironment::systemEnvironment()));
+  QImage hidden, shown;
+  {
+    TRunningProgram program(kProgram, {}, x.With(ProgramEnvironment(home + "/first")), QString::fromStdString(home));
+    ASSERT_FALSE(MapShown(x, program).Picture.isNull());
+    const qulonglong window = x.FindWindow(kMainTitle);
+    hidden = VersionLabelShown(x, window);
+    ASSERT_FALSE(hidden.isNull());
+    // Every press turns the label on or off within a few ticks.
+    x.XDoTool(capsLock);
+    shown = VersionLabelOnce(x, window, hidden, false);
+    EXPECT_NE(shown, hidden) << "Caps Lock on: the version appears";
+    x.XDoTool(capsLock);
+    EXPECT_EQ(VersionLabelOnce(x, window, hidden, true), hidden) << "Caps Lock off: the version goes";
+    x.XDoTool(capsLock);
+    EXPECT_EQ(VersionLabelOnce(x, window, shown, true), shown) << "Caps Lock on again";
+  }
+  // Caps Lock was on before the program started: the version shows from the start.
+  TRunningProgram program(kProgram, {}, x.With(ProgramEnvironment(home + "/second")), QString::fromStdString(home));
+  ASSERT_FALSE(MapShown(x, program).Picture.isNull());
+  EXPECT_EQ(VersionLabelOnce(x, x.FindWindow(kMainTitle), shown, true), shown);
 }
 
 struct TXCursor {
