@@ -186,10 +186,8 @@ TEST_F(ScreenTest, CapsLockShowsTheVersionAfterEachPressAndFromTheStart) {
   const std::string home = MakeDesktopTestFolder("capslock");
   const QStringList capsLock{QStringLiteral("key"), QStringLiteral("Caps_Lock")};
   x.XDoTool({QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
-  // A client that stays connected: the server would otherwise start afresh, Caps Lock off, when
-  // the first program ends.
-  TRunningProgram holder(FindTool(QStringLiteral("xdotool")), {QStringLiteral("sleep"), QStringLiteral("600")},
-                         x.With(QProcessEnvironment::systemEnvironment()));
+  // The server keeps Caps Lock as the first program leaves it (it does not reset when its last
+  // client leaves).
   QImage hidden, shown;
   {
     TRunningProgram program(kProgram, {}, x.With(ProgramEnvironment(home + "/first")), QString::fromStdString(home));
