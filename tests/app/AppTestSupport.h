@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "app/Startup.h"
 #include "engine/Room.h"
 #include "engine/RoomScript.h"
@@ -206,6 +207,20 @@ inline TStepDriver::TStep OpenModal(std::function<void()> open) {
     QTimer::singleShot(0, open);
     return true;
   };
+}
+
+// Options for starting the whole program in a test: a settings file and an instance name of the
+// test's own, boxes recorded, the engine's services left to the test, a 32-bit display, Caps Lock
+// off.
+inline TProgramOptions TestProgramOptions(const std::string& testName, const QString& settingsFile, TFakeAppBoxes& boxes) {
+  TProgramOptions options;
+  options.SettingsFile = settingsFile;
+  options.InstanceName = QStringLiteral("OVT32-test-") + QString::fromStdString(testName);
+  options.Boxes = &boxes;
+  options.InstallEngineServices = false;
+  options.DisplayDepth = 32;
+  options.CapsLock = [] { return false; };
+  return options;
 }
 
 }  // namespace orv::test

@@ -83,13 +83,8 @@ class ProgramLanguage : public ::testing::Test {
     std::filesystem::copy(kBuiltTranslations, Folder + "translations");
     SettingsFile = QString::fromStdString(MakeTestFolder(Name + "-settings") + "Orvanto.ini");
     SetSettingsValue(SettingsFile, "Software/Ixo/Orvanto/SplashScreen", 0);
+    Options = TestProgramOptions(Name, SettingsFile, Boxes);
     Options.ProgramFolder = Folder;
-    Options.SettingsFile = SettingsFile;
-    Options.InstanceName = QStringLiteral("OVT32-test-") + QString::fromStdString(Name);
-    Options.Boxes = &Boxes;
-    Options.InstallEngineServices = false;
-    Options.DisplayDepth = 32;
-    Options.CapsLock = [] { return false; };
     Options.SkipEventLoop = true;
   }
 

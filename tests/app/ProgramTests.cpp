@@ -40,12 +40,7 @@ class ProgramTest : public ::testing::Test {
   void SetUp() override {
     Name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     SettingsFile = QString::fromStdString(MakeTestFolder(Name + "-settings") + "Orvanto.ini");
-    Options.SettingsFile = SettingsFile;
-    Options.InstanceName = QStringLiteral("OVT32-test-") + QString::fromStdString(Name);
-    Options.Boxes = &Boxes;
-    Options.InstallEngineServices = false;
-    Options.DisplayDepth = 32;
-    Options.CapsLock = [] { return false; };
+    Options = TestProgramOptions(Name, SettingsFile, Boxes);
   }
 
   // Runs the program; steps run from its event loop once the windows exist.
