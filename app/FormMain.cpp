@@ -234,7 +234,7 @@ void TFormMain::FormCreate() {
     lblInstructions->setText(ToQString(LocalResText(kResExploreHint)));
     // The names go to the world before the map room is entered, so that it lays out its labels
     // once, as it enters.
-    ShowMapLabels(*World, MapLabelNames(ShownNames, CurrentLanguage()));
+    World->SetCountryLabels(MapLabelNames(ShownNames, CurrentLanguage()));
     World->Start();
   } catch (const std::exception& e) {
     Services.Boxes->Plain(Format(StartupProblemText(), ApplicationTitle, e.what()));
