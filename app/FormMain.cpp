@@ -132,7 +132,6 @@ void TFormMain::LayOut() {
   lbxCountries->setSelectionMode(QAbstractItemView::SingleSelection);
   lbxCountries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lbxCountries->setItemDelegate(new TCountryItemDelegate(this, lbxCountries));
-  ShowCountryNames(LocalCountryNames(CurrentLanguage()));
   // The quiz hears of the user's selection changes once the list has finished making them (a
   // press moves the current row before it selects the item); the quiz's own are no clicks.
   // One press may change the list several times (focus, current row, selection, and the
@@ -218,15 +217,7 @@ void TFormMain::FormCreate() {
     if (state == Qt::ApplicationActive) AppActivate();
   });
   try {
-    const std::string countriesFile = HomeFolder + "countries.txt";
-    if (FileExists(countriesFile)) {
-      const std::vector<std::string> lines = ReadCountryLines(countriesFile);
-      if (static_cast<int>(lines.size()) == kCountryCount) {
-        ShowCountryNames(lines);
-      } else {
-        Services.Boxes->Plain(WrongCountryCountMessage(countriesFile, static_cast<int>(lines.size())));
-      }
-    }
+    ShowCountryNames(StartNames());
     lblVersion->setText(ToQString(Format("V%s (%s)", ProgramVersion, ProgramDate)));
     // As wide as its text, whatever the font makes of it.
     lblVersion->resize(lblVersion->sizeHint().width(), lblVersion->height());
@@ -243,7 +234,7 @@ void TFormMain::FormCreate() {
     lblInstructions->setText(ToQString(LocalResText(kResExploreHint)));
     // The names go to the world before the map room is entered, so that it lays out its labels
     // once, as it enters.
-    ShowMapLabels(*World, MapLabelNames(ShownNames, CurrentLanguage()));
+    World->SetCountryLabels(MapLabelNames(ShownNames, CurrentLanguage()));
     World->Start();
   } catch (const std::exception& e) {
     Services.Boxes->Plain(Format(StartupProblemText(), ApplicationTitle, e.what()));
@@ -253,6 +244,18 @@ void TFormMain::FormCreate() {
                                  FromQString(QCoreApplication::translate("MainWindow", "unknown failure"))));
     StartupFailed = true;
   }
+  // A names file that could not be read leaves the list to the names of the learner's language.
+  if (ShownNames.empty()) ShowCountryNames(LocalCountryNames(CurrentLanguage()));
+}
+
+std::vector<std::string> TFormMain::StartNames() {
+  const std::string countriesFile = HomeFolder + "countries.txt";
+  if (FileExists(countriesFile)) {
+    std::vector<std::string> lines = ReadCountryLines(countriesFile);
+    if (static_cast<int>(lines.size()) == kCountryCount) return lines;
+    Services.Boxes->Plain(WrongCountryCountMessage(countriesFile, static_cast<int>(lines.size())));
+  }
+  return LocalCountryNames(CurrentLanguage());
 }
 
 void TFormMain::FormDestroy() {

@@ -128,6 +128,10 @@ class TFormMain final : public QWidget {
   void LayOut();
   // Fills the list with the names (by list index) in the learner's order.
   void ShowCountryNames(const std::vector<std::string>& names);
+  // The list's names at start: those of the names file when it holds one for every country
+  // (else it says what is wrong with it), otherwise the names of the learner's language. Throws
+  // when the names file cannot be read.
+  std::vector<std::string> StartNames();
   // The start-up failure message: the title, then the problem.
   static std::string StartupProblemText();
   // Shows a failure that left the world through the timer (the toolkit's default error box).

@@ -228,7 +228,7 @@ void TFormTeaching::ChooseLanguage(const std::string& code) {
     Services.Boxes->Plain(Format(TeachText(TTeachText::LanguageNotKept), FromQString(Services.Settings->FileName())));
     return;
   }
-  const TProgramLanguage* next = FindProgramLanguage(code.empty() ? LocaleLanguage() : code);
+  const TProgramLanguage* next = FindProgramLanguage(LanguageOfChoice(code));
   if (next && next->Code != CurrentLanguage())
     Services.Boxes->Plain(Format(TeachText(TTeachText::LanguageChosen), next->NativeName));
 }

@@ -78,6 +78,8 @@ bool SaveChosenLanguage(TSettingsStore& settings, const std::string& code) {
   return settings.WriteString(kOrvantoKey, kLanguageValue, code);
 }
 
+std::string LanguageOfChoice(const std::string& chosen) { return chosen.empty() ? LocaleLanguage() : chosen; }
+
 std::string TranslationFile(const std::string& translationsFolder, const std::string& code) {
   return translationsFolder + "orvanto_" + code + ".qm";
 }

@@ -46,6 +46,8 @@ std::string LocaleLanguage();
 std::string ChosenLanguage(TSettingsStore& settings);
 // Keeps the choice; false when the settings file cannot be written.
 bool SaveChosenLanguage(TSettingsStore& settings, const std::string& code);
+// The language a choice asks for: the code chosen, or the locale's for "".
+std::string LanguageOfChoice(const std::string& chosen);
 
 // The language of this run, made current for as long as the object lives: the program's
 // translation from the translations folder and Qt's own (its dialogs' buttons), and the locale

@@ -82,8 +82,7 @@ TProgramResult RunProgram(const TProgramOptions& options) {
     LoadSettings(*settings);
     // Also sets DataFolder, where the engine reads the room definition script.
     LocateFolders(*settings, programFolder);
-    const std::string chosen = ChosenLanguage(*settings);
-    language = std::make_unique<TLanguageInstallation>(chosen.empty() ? LocaleLanguage() : chosen, TranslationsFolder());
+    language = std::make_unique<TLanguageInstallation>(LanguageOfChoice(ChosenLanguage(*settings)), TranslationsFolder());
   } catch (const std::exception& e) {
     boxes.Plain(e.what());
     StartupFailed = true;

@@ -50,13 +50,7 @@ void TQuizController::ModeClick(int mode) {
     return;
   }
   ShuffleQuestions();
-  RightCount = 0;
-  ShowScore();
-  if (Listener) Listener->RoundChanged();
-  if (mode == kModeFind)
-    AskFindQuestion(std::nullopt);
-  else if (mode == kModeIdentify)
-    AskIdentifyQuestion(std::nullopt);
+  OpenRound();
 }
 
 void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
@@ -72,16 +66,8 @@ void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
   if (World) World->SetQuizMode(mode);
   RoundTotal = static_cast<int32_t>(order.size());
   for (size_t i = 0; i < order.size(); ++i) QuestionOrder[i] = static_cast<uint8_t>(order[i]);
-  for (int i = 0; i < View.ItemCount(); ++i) View.SetMarked(i, false);
-  View.RepaintList();
-  Turn = 0;
-  RightCount = 0;
-  ShowScore();
-  if (Listener) Listener->RoundChanged();
-  if (mode == kModeFind)
-    AskFindQuestion(std::nullopt);
-  else
-    AskIdentifyQuestion(std::nullopt);
+  ResetRound();
+  OpenRound();
 }
 
 void TQuizController::ShuffleQuestions() {
@@ -92,9 +78,23 @@ void TQuizController::ShuffleQuestions() {
     const int j = std::clamp(static_cast<int>(Random(i + 1)), 0, i);
     std::swap(QuestionOrder[static_cast<size_t>(i)], QuestionOrder[static_cast<size_t>(j)]);
   }
+  ResetRound();
+}
+
+void TQuizController::ResetRound() {
   for (int i = 0; i < View.ItemCount(); ++i) View.SetMarked(i, false);
   View.RepaintList();
   Turn = 0;
+}
+
+void TQuizController::OpenRound() {
+  RightCount = 0;
+  ShowScore();
+  if (Listener) Listener->RoundChanged();
+  if (Mode == kModeFind)
+    AskFindQuestion(std::nullopt);
+  else if (Mode == kModeIdentify)
+    AskIdentifyQuestion(std::nullopt);
 }
 
 void TQuizController::ShowScore() {

@@ -116,6 +116,10 @@ class TQuizController final : public TQuizHost {
   std::string RoundOnMapText;
 
  private:
+  // The start of a round whose questions are in order: marks cleared, Turn 0.
+  void ResetRound();
+  // Then the score from nothing, the listener told, and the first question of the mode asked.
+  void OpenRound();
   // The end of a round: every asked country shown on the map as right or wrong.
   void ShowRoundOnMap();
   // The finishing text with the line about the round on the map.

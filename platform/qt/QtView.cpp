@@ -222,11 +222,10 @@ void TQtPaintBox::leaveEvent(QEvent* event) {
 
 void TQtPaintBox::mousePressEvent(QMouseEvent* event) {
   PointerSeen(*event);
-  const QPoint at = event->position().toPoint();
   if (!Events) return;
   const uint8_t button = MouseButtonFrom(event->button());
   const uint8_t shift = ShiftStateFrom(event->modifiers(), event->buttons());
-  Guarded([&] { Events->ViewMouseDown(button, shift, at.x(), at.y()); }, false);
+  Guarded([&] { Events->ViewMouseDown(button, shift, Pointer.x(), Pointer.y()); }, false);
 }
 
 void TQtPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -238,19 +237,17 @@ void TQtPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TQtPaintBox::mouseMoveEvent(QMouseEvent* event) {
   PointerSeen(*event);
-  const QPoint at = event->position().toPoint();
   if (!Events) return;
   const uint8_t shift = ShiftStateFrom(event->modifiers(), event->buttons());
-  Guarded([&] { Events->ViewMouseMove(shift, at.x(), at.y()); }, false);
+  Guarded([&] { Events->ViewMouseMove(shift, Pointer.x(), Pointer.y()); }, false);
 }
 
 void TQtPaintBox::mouseReleaseEvent(QMouseEvent* event) {
   PointerSeen(*event);
-  const QPoint at = event->position().toPoint();
   if (!Events) return;
   const uint8_t button = MouseButtonFrom(event->button());
   const uint8_t shift = ShiftStateFrom(event->modifiers(), event->buttons());
-  Guarded([&] { Events->ViewMouseUp(button, shift, at.x(), at.y()); }, false);
+  Guarded([&] { Events->ViewMouseUp(button, shift, Pointer.x(), Pointer.y()); }, false);
 }
 
 TQtViewPanel::TQtViewPanel(QWidget* parent) : QFrame(parent) {

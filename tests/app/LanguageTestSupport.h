@@ -17,7 +17,6 @@
 #include "app/Language.h"
 #include "platform/FakeAppServices.h"
 #include "platform/FakeDialogs.h"
-#include "platform/qt/QtCursors.h"
 
 namespace orv::test {
 
@@ -51,9 +50,7 @@ class TLocalisedWindow : protected TMainWindowDriver {
     Names = LocalCountryNames(language);
   }
   void Close() {
-    Form.reset();
-    ClearRegisteredCursors();
-    ResetGlobals();
+    CloseWindow();
     Language.reset();
   }
 

@@ -21,6 +21,7 @@
 #include "app/Globals.h"
 #include "engine/World.h"
 #include "maproom/MapRoom.h"
+#include "platform/qt/QtCursors.h"
 #include "platform/qt/QtView.h"
 
 namespace orv::test {
@@ -63,6 +64,12 @@ class TMainWindowDriver {
     View = Form->pnlFrame->PaintBox();
     ASSERT_NE(View, nullptr);
     List = Form->lbxCountries;
+  }
+  // Closes the window and clears what it left behind: its cursors and the program's globals.
+  void CloseWindow() {
+    Form.reset();
+    ClearRegisteredCursors();
+    ResetGlobals();
   }
 
   void SendMouse(QEvent::Type type, Point at, Qt::MouseButton button = Qt::NoButton) {

@@ -43,11 +43,7 @@ class QuizWindow : public ::testing::Test, protected TMainWindowDriver {
     // The tests tick the world themselves where they need it, so that every run is the same.
     Form->tmrTick->stop();
   }
-  void TearDown() override {
-    Form.reset();
-    ClearRegisteredCursors();
-    ResetGlobals();
-  }
+  void TearDown() override { CloseWindow(); }
 
   void PressKey(Qt::Key key) {
     QTest::keyClick(List, key);

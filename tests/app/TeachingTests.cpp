@@ -44,7 +44,6 @@
 #include "maproom/NationCompass.h"
 #include "platform/FakeAppServices.h"
 #include "platform/FakeDialogs.h"
-#include "platform/qt/QtCursors.h"
 #include "platform/qt/QtView.h"
 #include "surface/KV8ImageData.h"
 
@@ -61,11 +60,7 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
     Folder = MakeMapFolder("Teaching-");
     ProgressFile = Folder + "data/progress.json";
   }
-  void TearDown() override {
-    Form.reset();
-    ClearRegisteredCursors();
-    ResetGlobals();
-  }
+  void TearDown() override { CloseWindow(); }
 
   // The window; steps of show-me wait in Steps until the test runs them, unless realTimer.
   void Make(bool realTimer = false) {
