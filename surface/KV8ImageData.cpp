@@ -363,7 +363,7 @@ void TKV8ImageData::AddDamage(Rect rect) {
 
 Rect TKV8ImageData::SegmentRect(uint8_t index) const {
   if (index >= SegmentCount) return Rect{};
-  const uint16_t r = RowsPerSegment();
+  const uint16_t r = SegmentLines;
   // Every segment holds r lines but the last, which holds what is left (none past it).
   const auto n = static_cast<uint16_t>(std::clamp(Height - index * r, 0, int{r}));
   const uint16_t top = static_cast<uint16_t>(Height - (index * r + n));

@@ -109,7 +109,6 @@ class TKV8ImageData {
   bool FlipHorizontal = false;
 
  private:
-  uint16_t RowsPerSegment() const { return SegmentLines; }
   TKV8ImageSegment* SegmentForLine(int y) const;
   // Whether picture lines y1 and y2 (both inside the surface) lie in the same segment.
   bool SameSegment(int y1, int y2) const {
