@@ -79,18 +79,11 @@ void EmitRun(std::vector<uint8_t>& out, TKV8Escapes escapes, uint8_t v, int coun
   }
 }
 
-void TKV8ImageSegment::ChooseEscapes(TStream& source, int64_t pos, uint16_t rows, uint16_t width, uint8_t& e1,
-                                     uint8_t& e2) {
+void TKV8ImageSegment::ChooseEscapes(const std::vector<uint8_t>& pixels, uint8_t& e1, uint8_t& e2) {
   e1 = e2 = 0;
-  if (width == 0 || rows == 0) return;
-  const uint16_t stride = TKV8Image::LineStride(width);
+  if (pixels.empty()) return;
   std::array<uint32_t, 256> counts{};
-  std::vector<uint8_t> line(width);
-  for (int i = rows - 1; i >= 0; --i) {
-    source.Seek(pos + static_cast<int64_t>(i) * stride);
-    if (source.Read(line.data(), width) != width) break;
-    for (uint8_t v : line) ++counts[v];
-  }
+  for (uint8_t v : pixels) ++counts[v];
   // The two least frequent values of 1..255, the smaller value first among equals.
   std::array<uint8_t, 255> order;
   for (int v = 1; v <= 255; ++v) order[static_cast<size_t>(v - 1)] = static_cast<uint8_t>(v);
@@ -105,11 +98,11 @@ void TKV8ImageSegment::Compress(TStream& source, uint16_t width, uint16_t height
     const int64_t pos = static_cast<int64_t>(TKV8Image::SegmentBytes(width, height, 0)) * Index;
     const uint16_t rows = TKV8Image::SegmentRows(width, height, Index);
     FreeBuffer();
-    ChooseEscapes(source, pos, rows, width, Escape1, Escape2);
+    const std::vector<uint8_t> pixels = ReadPixels(source, pos, width, rows);
+    ChooseEscapes(pixels, Escape1, Escape2);
     Flags = static_cast<uint8_t>(Flags & ~(kSegRawRows | kSegRunsOnly));
     uint8_t scheme = 0;
-    const std::vector<uint8_t> out =
-        CodePixels(ReadPixels(source, pos, width, rows), width, rows, TKV8Escapes{Escape1, Escape2}, coding, scheme);
+    const std::vector<uint8_t> out = CodePixels(pixels, width, rows, TKV8Escapes{Escape1, Escape2}, coding, scheme);
     Allocate(static_cast<uint32_t>(out.size()), TBlockAttributes::Movable);
     uint8_t* data = Lock();
     if (!out.empty()) std::memcpy(data, out.data(), out.size());

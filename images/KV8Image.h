@@ -149,8 +149,7 @@ class TKV8ImageSegment {
   TKV8Image* Owner = nullptr;
 
   // The two least frequent values of 1..255 among the segment's pixels (public for tests).
-  static void ChooseEscapes(TStream& source, int64_t pos, uint16_t rows, uint16_t width, uint8_t& e1,
-                            uint8_t& e2);
+  static void ChooseEscapes(const std::vector<uint8_t>& pixels, uint8_t& e1, uint8_t& e2);
 
  private:
   // Frees the block without touching Flags (Allocate and AllocateAbsent start with it).

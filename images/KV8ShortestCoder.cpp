@@ -95,7 +95,7 @@ void TKV8ShortestCoder::Plan(const uint8_t* values, const uint32_t* same, size_t
 
 void TKV8ShortestCoder::EmitStream(const uint8_t* values, const std::vector<uint16_t>& choices, size_t b, size_t count,
                                    std::vector<uint8_t>& out) const {
-  const uint8_t e1 = Escapes.E1, e2 = Escapes.E2;
+  const uint8_t e1 = Escapes.E1;
   while (b < count) {
     const uint8_t v = values[b];
     const auto step = static_cast<TStep>(choices[b] >> 8);
@@ -105,13 +105,8 @@ void TKV8ShortestCoder::EmitStream(const uint8_t* values, const std::vector<uint
         out.push_back(v);
         break;
       case kTriple:
-        out.insert(out.end(), {e2, v});
-        break;
-      case kEscapeRun:
-        if (v == e1)
-          out.insert(out.end(), {e1, static_cast<uint8_t>(n - 1)});
-        else
-          out.insert(out.end(), {e2, n == 1 ? e1 : e2});
+      case kEscapeRun:  // the short forms EmitRun writes
+        EmitRun(out, Escapes, v, static_cast<int>(n));
         break;
       case kRun:
         out.insert(out.end(), {e1, static_cast<uint8_t>(n), v});

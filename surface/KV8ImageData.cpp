@@ -161,23 +161,22 @@ uint8_t* TKV8ImageData::StartLine(int x, int y) {
   return base + LinePlaces[static_cast<size_t>(y)].Offset + static_cast<size_t>(x);
 }
 
-uint8_t* TKV8ImageData::StepUp(uint8_t* p, int x, int& y) {
+uint8_t* TKV8ImageData::StepUp(int x, int& y) {
   --y;
   if (x < 0 || y < 0 || x >= Width || y >= Height)
     throw KV8Exception("PrevStartLine: co-ordinates outside drawing area");
-  if (y + 1 >= Height) return StartLine(x, y);
-  if (SameSegment(y, y + 1)) return p + LineStride;
-  UnlockSegment(x, y + 1);
+  // Within one segment PrevStartLine has stepped already: here line y + 1, when there is one,
+  // lies in another segment.
+  if (y + 1 < Height) UnlockSegment(x, y + 1);
   return StartLine(x, y);
 }
 
-uint8_t* TKV8ImageData::StepDown(uint8_t* p, int x, int& y) {
+uint8_t* TKV8ImageData::StepDown(int x, int& y) {
   ++y;
   if (x < 0 || y < 0 || x >= Width || y >= Height)
     throw KV8Exception("NextStartLine: co-ordinates outside drawing area");
-  if (y < 1) return StartLine(x, y);
-  if (SameSegment(y, y - 1)) return p - LineStride;
-  UnlockSegment(x, y - 1);
+  // As in StepUp: line y - 1, when there is one, lies in another segment.
+  if (y >= 1) UnlockSegment(x, y - 1);
   return StartLine(x, y);
 }
 
@@ -364,7 +363,7 @@ void TKV8ImageData::AddDamage(Rect rect) {
 
 Rect TKV8ImageData::SegmentRect(uint8_t index) const {
   if (index >= SegmentCount) return Rect{};
-  const uint16_t r = RowsPerSegment();
+  const uint16_t r = SegmentLines;
   // Every segment holds r lines but the last, which holds what is left (none past it).
   const auto n = static_cast<uint16_t>(std::clamp(Height - index * r, 0, int{r}));
   const uint16_t top = static_cast<uint16_t>(Height - (index * r + n));

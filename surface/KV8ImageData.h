@@ -52,7 +52,7 @@ class TKV8ImageData {
       --y;
       return p + LineStride;
     }
-    return StepUp(p, x, y);
+    return StepUp(x, y);
   }
   // y := y + 1 and the address of (x, y), stepping from p, the address of (x, y - 1).
   uint8_t* NextStartLine(uint8_t* p, int x, int& y) {
@@ -60,7 +60,7 @@ class TKV8ImageData {
       ++y;
       return p - LineStride;
     }
-    return StepDown(p, x, y);
+    return StepDown(x, y);
   }
   void UnlockSegment(int x, int y);
 
@@ -109,15 +109,15 @@ class TKV8ImageData {
   bool FlipHorizontal = false;
 
  private:
-  uint16_t RowsPerSegment() const { return SegmentLines; }
   TKV8ImageSegment* SegmentForLine(int y) const;
   // Whether picture lines y1 and y2 (both inside the surface) lie in the same segment.
   bool SameSegment(int y1, int y2) const {
     return LinePlaces[static_cast<size_t>(y1)].Segment == LinePlaces[static_cast<size_t>(y2)].Segment;
   }
-  // PrevStartLine and NextStartLine in full.
-  uint8_t* StepUp(uint8_t* p, int x, int& y);
-  uint8_t* StepDown(uint8_t* p, int x, int& y);
+  // The steps PrevStartLine and NextStartLine do not take in line: into another segment (the
+  // line left is unlocked, the new one locked), from a line outside the surface, or failing.
+  uint8_t* StepUp(int x, int& y);
+  uint8_t* StepDown(int x, int& y);
   // Fits a copy of sourceRect of source (read mirrored as the flips say)
   // placed at `at` into clip: dest becomes the destination rectangle and sourceRect the part
   // of the source that lands there. False when nothing is copied.

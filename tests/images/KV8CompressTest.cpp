@@ -260,8 +260,7 @@ TEST(KV8Compress, EscapesAreTheRarestValues) {
   uint8_t e1 = 0, e2 = 0;
   std::vector<uint8_t> all(256 * 4);
   for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<uint8_t>(i);
-  TMemoryStream equal(all);
-  TKV8ImageSegment::ChooseEscapes(equal, 0, 4, 256, e1, e2);
+  TKV8ImageSegment::ChooseEscapes(all, e1, e2);
   EXPECT_EQ(e1, 1);
   EXPECT_EQ(e2, 2);
 
@@ -270,11 +269,10 @@ TEST(KV8Compress, EscapesAreTheRarestValues) {
   for (int v = 0; v < 256; ++v)
     for (int k = 0; k < (v == 100 || v == 200 ? 1 : 2); ++k) some.push_back(static_cast<uint8_t>(v));
   some.resize(2 * 256, 0);
-  TMemoryStream fewer(some);
-  TKV8ImageSegment::ChooseEscapes(fewer, 0, 2, 256, e1, e2);
+  TKV8ImageSegment::ChooseEscapes(some, e1, e2);
   EXPECT_EQ(e1, 100);
   EXPECT_EQ(e2, 200);
-  TKV8ImageSegment::ChooseEscapes(fewer, 0, 0, 256, e1, e2);
+  TKV8ImageSegment::ChooseEscapes({}, e1, e2);
   EXPECT_EQ(e1, 0);
   EXPECT_EQ(e2, 0);
 }
