@@ -85,22 +85,18 @@ void TMapRoom::DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t c
   for (const int part : {nation, SecondNationPart(nation)}) {
     if (part < 0) continue;
     const Rect shape = NationSpriteRect[part];
-    // The shape's piece of the sheet with the nation's own pixels see-through, laid over a
-    // piece filled with the colour: the colour stays exactly where the nation is, the sheet's
-    // background everywhere else.
-    std::unique_ptr<THotImage> mask = THotImage::CreateCopy(*sheet, NationsImage->Library, shape);
+    const Point at = PointSub(NationMapPos[part], Point{ScrollX, ScrollY});
+    // A part outside a clipped redraw's strip is passed over at once.
+    Rect shown;
+    if (!IntersectRect(shown, RectAtPoint(shape, at), surface->ClipRect)) continue;
+    // A piece filled with the colour, drawn where the sheet shows the nation's own pixels, the
+    // way a highlight is drawn: the map keeps its pixels everywhere else.
     std::unique_ptr<THotImage> piece = THotImage::CreateCopy(*sheet, NationsImage->Library, shape);
-    TKV8ImageData* maskSurface = mask->GetSurface();
     TKV8ImageData* pieceSurface = piece->GetSurface();
-    if (!maskSurface || !pieceSurface) throw IxoException("DrawCountryInColour: no surface for the copies");
-    maskSurface->FlipVertical = maskSurface->FlipHorizontal = false;
+    if (!pieceSurface) throw IxoException("DrawCountryInColour: no surface for the copies");
     pieceSurface->FlipVertical = pieceSurface->FlipHorizontal = false;
-    const int background = sheet->TransparentColor();
     pieceSurface->FillRect(pieceSurface->GetBounds(), colour);
-    maskSurface->SetTransparent(NationColour[part], true);
-    pieceSurface->Draw(Point{0, 0}, *maskSurface, maskSurface->GetBounds());
-    pieceSurface->SetTransparent(background, background >= 0);
-    surface->Draw(PointSub(NationMapPos[part], Point{ScrollX, ScrollY}), *pieceSurface, pieceSurface->GetBounds());
+    surface->DrawMasked(at, *pieceSurface, pieceSurface->GetBounds(), *sheet, TopLeft(shape), NationColour[part]);
   }
 }
 
