@@ -109,7 +109,8 @@ void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
   // The nation's own pixels: in its colour from the sheet (highlight), or the plain map again.
   // Its neighbours, and their highlight, stay untouched.
   TKV8ImageData& source = on ? *sheet : *MapImage->GetSurface();
-  const Rect sourceRect = on ? shape : RectAtPoint(shape, pos);
+  const Rect onMap = RectAtPoint(shape, pos);
+  const Rect sourceRect = on ? shape : onMap;
   surface->DrawMasked(PointSub(pos, Point{ScrollX, ScrollY}), source, sourceRect, *sheet, TopLeft(shape),
                       NationColour[nation]);
 
@@ -119,7 +120,7 @@ void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
     // stacked as a full redraw stacks them, and nothing outside the rectangle changes.
     TClipKeeper keep(*surface);
     Rect clip;
-    IntersectRect(clip, keep.Saved, RectAdd(RectAtPoint(shape, pos), Point{-ScrollX, -ScrollY}));
+    IntersectRect(clip, keep.Saved, RectAdd(onMap, Point{-ScrollX, -ScrollY}));
     surface->SetClipRect(clip);
     DrawAllNames(surface);
   }
@@ -277,7 +278,7 @@ void TMapRoom::RevealHighlighted() { RevealNation(Highlighted); }
 
 bool TMapRoom::RevealNation(int nation) {
   const Point before{ScrollX, ScrollY};
-  const Rect area = RectAtPoint(NationSpriteRect[nation], NationMapPos[nation]);
+  const Rect area = NationMapRect(nation);
   const Rect view{ScrollX, ScrollY, ScrollX + ViewWidth, ScrollY + ViewHeight};
   const bool inside =
       view.Left <= area.Left && view.Top <= area.Top && view.Right >= area.Right && view.Bottom >= area.Bottom;
