@@ -135,13 +135,15 @@ void TMapRoom::DrawName(TKV8ImageData* surface, int label) {
   if (label < 0 || label >= LabelCount || !NamesImage) return;
   label = MainNation(label);
   const Point scroll{ScrollX, ScrollY};
+  // The labels' sheet and tables: "names", or the sheet made for the learner's language.
   TKV8ImageData* names = LabelSheet ? LabelSheet->Picture->GetSurface() : NamesImage->GetSurface();
+  const Rect* rects = LabelSheet ? LabelSheet->Rects.data() : LabelRect;
+  const Point* places = LabelSheet ? LabelSheet->Places.data() : LabelPos;
   const auto draw = [&](int k) {
-    const Rect& rect = LabelSheet ? LabelSheet->Rects[static_cast<size_t>(k)] : LabelRect[k];
-    const Point at = PointSub(LabelSheet ? LabelSheet->Places[static_cast<size_t>(k)] : LabelPos[k], scroll);
+    const Point at = PointSub(places[k], scroll);
     // Most labels lie outside a clipped redraw's strip: those are passed over at once.
     Rect shown;
-    if (IntersectRect(shown, RectAtPoint(rect, at), surface->ClipRect)) surface->Draw(at, *names, rect);
+    if (IntersectRect(shown, RectAtPoint(rects[k], at), surface->ClipRect)) surface->Draw(at, *names, rects[k]);
   };
   draw(label);
   // Russia's name is written twice: over the map's eastern edge and over Kaliningrad.
