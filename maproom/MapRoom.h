@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,8 +131,7 @@ class TMapRoom : public TRoom {
   void MakeLabels();
 
   // Each country's centre on the map, worked out at the first keyboard move.
-  TNationCentres Centres{};
-  bool CentresReady = false;
+  std::optional<TNationCentres> Centres;
 };
 
 // Lets the room script's MAPROOM lines create TMapRoom objects.

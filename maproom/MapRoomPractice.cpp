@@ -104,22 +104,19 @@ void TMapRoom::MoveHighlight(const std::string& direction) {
   if (HoldsStill() || !HasImages() || !World) return;
   // As for the pointer: during an Identify quiz the highlight is the question.
   if (Mode == MapModeIdentify && !World->MapHoverAllowed()) return;
-  if (!CentresReady) {
-    Centres = NationCentres(*NationsImage->GetSurface());
-    CentresReady = true;
-  }
+  if (!Centres) Centres = NationCentres(*NationsImage->GetSurface());
   int target = -1;
   if (!HasHighlight) {
     // The first step lands on the country nearest the middle of the view, whatever the key.
-    target = NearestNationTo(Centres, Point{ScrollX + ViewWidth / 2, ScrollY + ViewHeight / 2});
+    target = NearestNationTo(*Centres, Point{ScrollX + ViewWidth / 2, ScrollY + ViewHeight / 2});
   } else if (direction == "LEFT") {
-    target = NearestNationToward(Centres, Highlighted, TCompass::Left);
+    target = NearestNationToward(*Centres, Highlighted, TCompass::Left);
   } else if (direction == "RIGHT") {
-    target = NearestNationToward(Centres, Highlighted, TCompass::Right);
+    target = NearestNationToward(*Centres, Highlighted, TCompass::Right);
   } else if (direction == "UP") {
-    target = NearestNationToward(Centres, Highlighted, TCompass::Up);
+    target = NearestNationToward(*Centres, Highlighted, TCompass::Up);
   } else if (direction == "DOWN") {
-    target = NearestNationToward(Centres, Highlighted, TCompass::Down);
+    target = NearestNationToward(*Centres, Highlighted, TCompass::Down);
   }
   if (target < 0) return;
   if (HasHighlight) DrawCountry(World->Work, Highlighted, false);
