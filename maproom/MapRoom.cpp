@@ -109,7 +109,8 @@ void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
   // The nation's own pixels: in its colour from the sheet (highlight), or the plain map again.
   // Its neighbours, and their highlight, stay untouched.
   TKV8ImageData& source = on ? *sheet : *MapImage->GetSurface();
-  const Rect sourceRect = on ? shape : RectAtPoint(shape, pos);
+  const Rect onMap = RectAtPoint(shape, pos);
+  const Rect sourceRect = on ? shape : onMap;
   surface->DrawMasked(PointSub(pos, Point{ScrollX, ScrollY}), source, sourceRect, *sheet, TopLeft(shape),
                       NationColour[nation]);
 
@@ -119,7 +120,7 @@ void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
     // stacked as a full redraw stacks them, and nothing outside the rectangle changes.
     TClipKeeper keep(*surface);
     Rect clip;
-    IntersectRect(clip, keep.Saved, RectAdd(RectAtPoint(shape, pos), Point{-ScrollX, -ScrollY}));
+    IntersectRect(clip, keep.Saved, RectAdd(onMap, Point{-ScrollX, -ScrollY}));
     surface->SetClipRect(clip);
     DrawAllNames(surface);
   }
@@ -134,13 +135,15 @@ void TMapRoom::DrawName(TKV8ImageData* surface, int label) {
   if (label < 0 || label >= LabelCount || !NamesImage) return;
   label = MainNation(label);
   const Point scroll{ScrollX, ScrollY};
+  // The labels' sheet and tables: "names", or the sheet made for the learner's language.
   TKV8ImageData* names = LabelSheet ? LabelSheet->Picture->GetSurface() : NamesImage->GetSurface();
+  const Rect* rects = LabelSheet ? LabelSheet->Rects.data() : LabelRect;
+  const Point* places = LabelSheet ? LabelSheet->Places.data() : LabelPos;
   const auto draw = [&](int k) {
-    const Rect& rect = LabelSheet ? LabelSheet->Rects[static_cast<size_t>(k)] : LabelRect[k];
-    const Point at = PointSub(LabelSheet ? LabelSheet->Places[static_cast<size_t>(k)] : LabelPos[k], scroll);
+    const Point at = PointSub(places[k], scroll);
     // Most labels lie outside a clipped redraw's strip: those are passed over at once.
     Rect shown;
-    if (IntersectRect(shown, RectAtPoint(rect, at), surface->ClipRect)) surface->Draw(at, *names, rect);
+    if (IntersectRect(shown, RectAtPoint(rects[k], at), surface->ClipRect)) surface->Draw(at, *names, rects[k]);
   };
   draw(label);
   // Russia's name is written twice: over the map's eastern edge and over Kaliningrad.
@@ -277,7 +280,7 @@ void TMapRoom::RevealHighlighted() { RevealNation(Highlighted); }
 
 bool TMapRoom::RevealNation(int nation) {
   const Point before{ScrollX, ScrollY};
-  const Rect area = RectAtPoint(NationSpriteRect[nation], NationMapPos[nation]);
+  const Rect area = NationMapRect(nation);
   const Rect view{ScrollX, ScrollY, ScrollX + ViewWidth, ScrollY + ViewHeight};
   const bool inside =
       view.Left <= area.Left && view.Top <= area.Top && view.Right >= area.Right && view.Bottom >= area.Bottom;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,13 +55,15 @@ class TMapRoom : public TRoom {
   bool ControlEvent(TControlBox* box, uint8_t event) override;
   // The visible part of the map, then the overlays.
   void Display(TKV8ImageData* surface) override;
-  // The highlighted country, then (Explore) every name label.
+  // The round's colours, the highlighted country and the flashed one, then (Explore) every name
+  // label.
   void DisplayOverlays(TKV8ImageData* surface) override;
   void ReleaseImages(bool final) override;
 
   // A country with all its parts switched on (highlight) or off (plain map).
   void DrawCountry(TKV8ImageData* surface, int nation, bool on);
-  // One nation's shape switched on or off; in Explore mode its labels are drawn again on top.
+  // One nation's shape switched on or off; while the names show, every label over its rectangle is
+  // drawn again on top, clipped to it.
   void DrawNationPart(TKV8ImageData* surface, int nation, bool on);
   void DrawAllNames(TKV8ImageData* surface);
   void DrawName(TKV8ImageData* surface, int label);
@@ -128,8 +131,7 @@ class TMapRoom : public TRoom {
   void MakeLabels();
 
   // Each country's centre on the map, worked out at the first keyboard move.
-  TNationCentres Centres{};
-  bool CentresReady = false;
+  std::optional<TNationCentres> Centres;
 };
 
 // Lets the room script's MAPROOM lines create TMapRoom objects.

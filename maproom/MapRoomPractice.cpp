@@ -85,22 +85,18 @@ void TMapRoom::DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t c
   for (const int part : {nation, SecondNationPart(nation)}) {
     if (part < 0) continue;
     const Rect shape = NationSpriteRect[part];
-    // The shape's piece of the sheet with the nation's own pixels see-through, laid over a
-    // piece filled with the colour: the colour stays exactly where the nation is, the sheet's
-    // background everywhere else.
-    std::unique_ptr<THotImage> mask = THotImage::CreateCopy(*sheet, NationsImage->Library, shape);
+    const Point at = PointSub(NationMapPos[part], Point{ScrollX, ScrollY});
+    // A part outside a clipped redraw's strip is passed over at once.
+    Rect shown;
+    if (!IntersectRect(shown, RectAtPoint(shape, at), surface->ClipRect)) continue;
+    // A piece filled with the colour, drawn where the sheet shows the nation's own pixels, the
+    // way a highlight is drawn: the map keeps its pixels everywhere else.
     std::unique_ptr<THotImage> piece = THotImage::CreateCopy(*sheet, NationsImage->Library, shape);
-    TKV8ImageData* maskSurface = mask->GetSurface();
     TKV8ImageData* pieceSurface = piece->GetSurface();
-    if (!maskSurface || !pieceSurface) throw IxoException("DrawCountryInColour: no surface for the copies");
-    maskSurface->FlipVertical = maskSurface->FlipHorizontal = false;
+    if (!pieceSurface) throw IxoException("DrawCountryInColour: no surface for the copies");
     pieceSurface->FlipVertical = pieceSurface->FlipHorizontal = false;
-    const int background = sheet->TransparentColor();
     pieceSurface->FillRect(pieceSurface->GetBounds(), colour);
-    maskSurface->SetTransparent(NationColour[part], true);
-    pieceSurface->Draw(Point{0, 0}, *maskSurface, maskSurface->GetBounds());
-    pieceSurface->SetTransparent(background, background >= 0);
-    surface->Draw(PointSub(NationMapPos[part], Point{ScrollX, ScrollY}), *pieceSurface, pieceSurface->GetBounds());
+    surface->DrawMasked(at, *pieceSurface, pieceSurface->GetBounds(), *sheet, TopLeft(shape), NationColour[part]);
   }
 }
 
@@ -108,22 +104,19 @@ void TMapRoom::MoveHighlight(const std::string& direction) {
   if (HoldsStill() || !HasImages() || !World) return;
   // As for the pointer: during an Identify quiz the highlight is the question.
   if (Mode == MapModeIdentify && !World->MapHoverAllowed()) return;
-  if (!CentresReady) {
-    Centres = NationCentres(*NationsImage->GetSurface());
-    CentresReady = true;
-  }
+  if (!Centres) Centres = NationCentres(*NationsImage->GetSurface());
   int target = -1;
   if (!HasHighlight) {
     // The first step lands on the country nearest the middle of the view, whatever the key.
-    target = NearestNationTo(Centres, Point{ScrollX + ViewWidth / 2, ScrollY + ViewHeight / 2});
+    target = NearestNationTo(*Centres, Point{ScrollX + ViewWidth / 2, ScrollY + ViewHeight / 2});
   } else if (direction == "LEFT") {
-    target = NearestNationToward(Centres, Highlighted, TCompass::Left);
+    target = NearestNationToward(*Centres, Highlighted, TCompass::Left);
   } else if (direction == "RIGHT") {
-    target = NearestNationToward(Centres, Highlighted, TCompass::Right);
+    target = NearestNationToward(*Centres, Highlighted, TCompass::Right);
   } else if (direction == "UP") {
-    target = NearestNationToward(Centres, Highlighted, TCompass::Up);
+    target = NearestNationToward(*Centres, Highlighted, TCompass::Up);
   } else if (direction == "DOWN") {
-    target = NearestNationToward(Centres, Highlighted, TCompass::Down);
+    target = NearestNationToward(*Centres, Highlighted, TCompass::Down);
   }
   if (target < 0) return;
   if (HasHighlight) DrawCountry(World->Work, Highlighted, false);

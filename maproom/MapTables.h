@@ -57,18 +57,17 @@ constexpr int SecondNationPart(int nation) {
   return nation == 8 ? 9 : nation == 12 ? 13 : nation == 31 ? 32 : -1;
 }
 
-// The labels the map room draws again right after a nation part's shape in Explore mode: the
-// part's own country label (both of Russia's), then the labels of small places that lie over or
-// beside it (Liechtenstein with Austria, Monaco with France, the Netherlands and Luxembourg with
-// Germany, Andorra with Spain).
+// The labels that go with a nation part: the part's own country label (both of Russia's), then
+// the labels of small places that lie over or beside it (Liechtenstein with Austria, Monaco with
+// France, the Netherlands and Luxembourg with Germany, Andorra with Spain). The map lays no other
+// label's letters on the part's shape.
 struct TNationLabels {
   int Count = 0;
   int Labels[3] = {};
 };
 TNationLabels LabelsDrawnWith(int nation);
-// Whether highlighting the country of a nation part draws the label after the part's shape (with
-// the part, or with the country's second part, which is drawn after the first), so that the
-// highlight never hides any of it.
+// Whether the label goes with the country of a nation part (with the part, or with the country's
+// second part): only then may its letters lie on the part's shape.
 bool LabelRedrawnOver(int label, int nation);
 
 // A nation's shape rectangle in map coordinates (its sprite rectangle moved to its map position).
