@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/Program.h"
 #include "app/Startup.h"
 #include "engine/Room.h"
@@ -215,7 +217,9 @@ inline TStepDriver::TStep OpenModal(std::function<void()> open) {
 inline TProgramOptions TestProgramOptions(const std::string& testName, const QString& settingsFile, TFakeAppBoxes& boxes) {
   TProgramOptions options;
   options.SettingsFile = settingsFile;
-  options.InstanceName = QStringLiteral("OVT32-test-") + QString::fromStdString(testName);
+  // The test process's number too: the same test run from two build trees at once must not
+  // find the other's copy running.
+  options.InstanceName = QStringLiteral("OVT32-test-%1-").arg(::getpid()) + QString::fromStdString(testName);
   options.Boxes = &boxes;
   options.InstallEngineServices = false;
   options.DisplayDepth = 32;
