@@ -203,6 +203,8 @@ bool TDlgAbout::eventFilter(QObject* watched, QEvent* event) {
 
 void TDlgAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The box opens on OK, as it was left or not: Space closes it and never unticks the check box.
+  cmdOK->setFocus(Qt::OtherFocusReason);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }

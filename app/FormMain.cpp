@@ -132,6 +132,7 @@ void TFormMain::LayOut() {
   lbxCountries->setSelectionMode(QAbstractItemView::SingleSelection);
   lbxCountries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lbxCountries->setItemDelegate(new TCountryItemDelegate(this, lbxCountries));
+  lbxCountries->setAccessibleName(QCoreApplication::translate("MainWindow", "Countries"));
   // The quiz hears of the user's selection changes once the list has finished making them (a
   // press moves the current row before it selects the item); the quiz's own are no clicks.
   // One press may change the list several times (focus, current row, selection, and the
@@ -187,6 +188,8 @@ void TFormMain::LayOut() {
   cmdHelp->setIcon(glyph);
   cmdHelp->setIconSize(QSize(19, 19));
   cmdHelp->setToolTip(QCoreApplication::translate("MainWindow", "Help & About"));
+  // The button shows only a glyph: a screen reader says what its tooltip says.
+  cmdHelp->setAccessibleName(cmdHelp->toolTip());
   cmdHelp->setFocusPolicy(Qt::StrongFocus);
   connect(cmdHelp, &QToolButton::clicked, this, [this] { cmdHelpClick(); });
 

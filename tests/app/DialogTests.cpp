@@ -13,6 +13,7 @@
 #include <iterator>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "app/DlgAbout.h"
@@ -118,6 +119,37 @@ TEST_F(DialogTest, CheckBoxFollowsAndEditsTheStartUpSetting) {
     QTest::mouseClick(about.chkShowScreen, Qt::LeftButton);
     EXPECT_EQ(ShowAboutAtStart, show);
   }
+}
+
+// The About box opens with the keyboard on OK, also after the check box had it: Space closes
+// the box and leaves "Show this screen on start-up" as it was.
+TEST_F(DialogTest, AboutBoxOpensOnOKSoSpaceClosesItAndKeepsTheStartUpSetting) {
+  ShowAboutAtStart = true;
+  TDlgAbout about;
+  std::vector<QWidget*> focused;
+  const auto opened = [&] {
+    if (!about.isVisible()) return false;
+    if (QApplication::activeWindow() != &about) {
+      about.activateWindow();
+      return false;
+    }
+    focused.push_back(QApplication::focusWidget());
+    QTest::keyClick(about.windowHandle(), Qt::Key_Space);
+    // A key that did not close the box must not leave the test waiting.
+    if (about.isVisible()) about.reject();
+    return true;
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    TStepDriver driver({opened});
+    EXPECT_EQ(about.exec(), QDialog::Accepted);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(about.chkShowScreen->isChecked());
+    EXPECT_TRUE(ShowAboutAtStart);
+    // The learner left the keyboard on the check box last time.
+    about.chkShowScreen->setFocus(Qt::TabFocusReason);
+  }
+  EXPECT_EQ(focused, (std::vector<QWidget*>{about.cmdOK, about.cmdOK}));
 }
 
 TEST_F(DialogTest, CaptionRotatesEveryFourSecondsInOneOfTheSixColours) {
