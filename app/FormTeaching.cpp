@@ -24,6 +24,7 @@
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "app/TeachTexts.h"
+#include "app/Widgets.h"
 #include "engine/World.h"
 #include "foundation/Stream.h"
 #include "foundation/Text.h"
@@ -239,15 +240,7 @@ void TFormTeaching::MoveControlsBelowMenu() {
   const QSize client = Form.size();
   pnlClient = new QWidget(&Form);
   pnlClient->setObjectName(QStringLiteral("pnlClient"));
-  for (QObject* child : Form.children()) {
-    auto* control = qobject_cast<QWidget*>(child);
-    if (!control || control == pnlClient || control == mnuMain || control->isWindow()) continue;
-    const bool hidden = control->isHidden();
-    const QRect place = control->geometry();
-    control->setParent(pnlClient);
-    control->setGeometry(place);
-    control->setVisible(!hidden);
-  }
+  MoveChildWidgets(Form, *pnlClient, {mnuMain});
   const int menuHeight = mnuMain->sizeHint().height();
   mnuMain->setGeometry(0, 0, client.width(), menuHeight);
   pnlClient->setGeometry(0, menuHeight, client.width(), client.height());

@@ -1,6 +1,7 @@
 #include "app/Widgets.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace orv {
 
@@ -81,6 +82,21 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   palette.setColor(QPalette::Text, colour);
   palette.setColor(QPalette::ButtonText, colour);
   widget->setPalette(palette);
+}
+
+void MoveChildWidgets(QWidget& from, QWidget& to, std::initializer_list<const QWidget*> kept) {
+  // Each move takes the widget out of from's list of children: walk a copy of the list.
+  const QObjectList children = from.children();
+  for (QObject* child : children) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (!control || control == &to || control->isWindow() || std::find(kept.begin(), kept.end(), control) != kept.end())
+      continue;
+    const bool hidden = control->isHidden();
+    const QRect place = control->geometry();
+    control->setParent(&to);
+    control->setGeometry(place);
+    control->setVisible(!hidden);
+  }
 }
 
 }  // namespace orv

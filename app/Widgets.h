@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QPalette>
 #include <QWidget>
+#include <initializer_list>
 
 namespace orv {
 
@@ -43,5 +44,9 @@ void UseWindowPalette(QWidget* window);
 void SetBackground(QWidget* widget, const QColor& colour);
 // Sets the colour of the widget's texts (labels, edits and buttons).
 void SetTextColour(QWidget* widget, const QColor& colour);
+
+// Moves every child widget of from into to, each at its place and shown or hidden as it was;
+// windows, to itself and the widgets kept stay where they are, and so do other objects.
+void MoveChildWidgets(QWidget& from, QWidget& to, std::initializer_list<const QWidget*> kept = {});
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 // the period accounting and the activation, and the world shown in the view.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -24,6 +25,7 @@
 #include "app/DlgHelp.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
+#include "app/Widgets.h"
 #include "engine/World.h"
 #include "images/KV8Library.h"
 #include "platform/FakeAppServices.h"
@@ -99,7 +101,16 @@ TEST_F(WindowTest, LayoutHasEveryControlInItsPlace) {
       {Form->lblScore, {12, 352, 381, 15}},     {Form->cmdHelp, {400, 343, 25, 25}},
       {Form->lblInstructions, {12, 372, 414, 30}},
   };
-  for (const TPlace& p : places) EXPECT_EQ(p.Control->geometry(), p.Geometry) << p.Control->objectName().toStdString();
+  for (const TPlace& p : places) {
+    EXPECT_EQ(p.Control->geometry(), p.Geometry) << p.Control->objectName().toStdString();
+    EXPECT_EQ(p.Control->parentWidget(), Form->Teaching->pnlClient) << p.Control->objectName().toStdString();
+  }
+  EXPECT_EQ(Form->lblVersion->parentWidget(), Form->Teaching->pnlClient);
+  // Nothing is left under the menu bar: the window holds the menu bar, the client area and
+  // the dialogs (windows of their own).
+  for (QWidget* child : Form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(child == Form->Teaching->mnuMain || child == Form->Teaching->pnlClient || child->isWindow())
+        << child->objectName().toStdString();
 
   EXPECT_EQ(Form->rbExplore->text(), "Explore Europe");
   EXPECT_EQ(Form->rbFind->text(), "Find countries");
@@ -235,6 +246,63 @@ TEST_F(WindowTest, CountryNamesFileReplacesTheListOnlyWithThirtyNineLines) {
     }
     Form.reset();
   }
+}
+
+// The client area is filled by moving the window's controls into it, one at a time; every
+// control arrives, also past other objects among the window's children (a timer), each at its
+// place and shown or hidden as it was. Windows, the kept widget and the other objects stay.
+TEST(MoveChildWidgets, EveryControlArrivesPastOtherChildren) {
+  QWidget form;
+  auto* first = new QWidget(&form);
+  auto* timer = new QTimer(&form);
+  auto* second = new QWidget(&form);
+  auto* third = new QWidget(&form);
+  auto* menu = new QWidget(&form);
+  auto* hidden = new QWidget(&form);
+  auto* dialog = new QWidget(&form, Qt::Dialog);
+  auto* fourth = new QWidget(&form);
+  auto* client = new QWidget(&form);
+  QWidget* const moved[] = {first, second, third, hidden, fourth};
+  const auto placeOf = [](int i) { return QRect(10 * i, 5 * i, 20 + i, 30 + i); };
+  for (int i = 0; i < 5; ++i) moved[i]->setGeometry(placeOf(i));
+  hidden->hide();
+  form.show();
+  MoveChildWidgets(form, *client, {menu});
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(moved[i]->parentWidget(), client) << i;
+    EXPECT_EQ(moved[i]->geometry(), placeOf(i)) << i;
+    EXPECT_EQ(moved[i]->isHidden(), moved[i] == hidden) << i;
+  }
+  EXPECT_EQ(menu->parentWidget(), &form);
+  EXPECT_EQ(dialog->parentWidget(), &form);
+  EXPECT_EQ(client->parentWidget(), &form);
+  EXPECT_EQ(timer->parent(), &form);
+}
+
+// Every control the keyboard reaches has a name a screen reader can say.
+TEST_F(WindowTest, EveryControlTheKeyboardReachesHasAnAccessibleName) {
+  Make(MakeProgramFolder(Name));
+  ASSERT_FALSE(StartupFailed);
+  ShowActive();
+  const std::pair<QWidget*, const char*> named[] = {
+      {Form->cmdHelp, "Help & About"},         {Form->lbxCountries, "Countries"},
+      {Form->rbExplore, "Explore Europe"},     {Form->rbFind, "Find countries"},
+      {Form->rbIdentify, "Identify countries"}, {Form->pnlFrame->PaintBox(), "Map of Europe"},
+  };
+  for (const auto& [control, text] : named) {
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr) << text;
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), text);
+  }
+  int reached = 0;
+  for (QWidget* control : Form->findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(Form.get()) || !(control->focusPolicy() & Qt::TabFocus) || control->focusProxy()) continue;
+    ++reached;
+    const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    ASSERT_NE(accessible, nullptr) << control->objectName().toStdString();
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
+  }
+  EXPECT_GE(reached, 6);
 }
 
 // The help button takes the focus like the other controls, so the keyboard reaches it: Tab
