@@ -331,7 +331,10 @@ void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
   QTimer::singleShot(0, this, [this] { TellSaveProblem(); });
 }
 
-void TFormTeaching::RoundChanged() { UpdateActions(); }
+void TFormTeaching::RoundChanged() {
+  UpdateActions();
+  if (Keyboard) Keyboard->MapChanged();
+}
 
 void TFormTeaching::CountryPointed(int listIndex) {
   if (Keyboard) Keyboard->SetPointedName(listIndex >= 0 ? Form.CountryName(listIndex) : std::string());

@@ -13,15 +13,27 @@
 namespace orv {
 
 namespace {
+
 // Keyboard play needs the map room: other rooms do not know its commands.
-bool MapIsCurrent() {
-  return World && !World->InputBlocked() && dynamic_cast<TMapRoom*>(World->CurrentRoom) != nullptr;
+TMapRoom* KeyboardRoom() {
+  return World && !World->InputBlocked() ? dynamic_cast<TMapRoom*>(World->CurrentRoom) : nullptr;
 }
+
+// The arrows move the highlight unless a flash holds the map still or the highlight is the
+// question of an Identify round.
+bool MovesHighlight(TMapRoom& room) {
+  return !room.HoldsStill() && !(room.Mode == MapModeIdentify && !World->MapHoverAllowed());
+}
+
+// Enter answers only a Find question.
+bool Answers(TMapRoom& room) { return !room.HoldsStill() && room.Mode == MapModeFind && !World->MapHoverAllowed(); }
+
 }  // namespace
 
 TMapKeyboard::TMapKeyboard(QWidget* view, std::function<void(const std::string&)> failure)
     : QObject(view), View(view), Failure(std::move(failure)) {
-  View->setFocusPolicy(Qt::StrongFocus);
+  // Not by a click: a learner who clicks the map keeps answering with the list's keys.
+  View->setFocusPolicy(Qt::TabFocus);
   View->setAccessibleName(TeachQText(TTeachText::MapName));
   View->setAccessibleDescription(TeachQText(TTeachText::MapDescription));
   View->installEventFilter(this);
@@ -29,6 +41,17 @@ TMapKeyboard::TMapKeyboard(QWidget* view, std::function<void(const std::string&)
 
 void TMapKeyboard::SetPointedName(const std::string& countryName) {
   View->setAccessibleName(countryName.empty() ? TeachQText(TTeachText::MapName) : ToQString(countryName));
+}
+
+void TMapKeyboard::MapChanged() {
+  TMapRoom* room = KeyboardRoom();
+  if (!room || room->HasHighlight) {
+    // An Identify question's highlight is not named: the name would give the answer away.
+    if (room && !MovesHighlight(*room)) SetPointedName(std::string());
+    return;
+  }
+  SetPointedName(std::string());
+  if (View->hasFocus() && MovesHighlight(*room)) Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
 }
 
 template <class F>
@@ -48,7 +71,6 @@ bool TMapKeyboard::eventFilter(QObject* watched, QEvent* event) {
         if (MapKey(key->key())) return true;
     } else if (event->type() == QEvent::FocusIn) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      // A click takes the focus too, but the click itself points and answers.
       if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
         FocusGained();
     }
@@ -65,18 +87,29 @@ bool TMapKeyboard::MapKey(int key) {
     case Qt::Key_Down: move = TMapMove::Down; break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (MapIsCurrent()) Guarded([] { World->PressMapHighlight(); });
+    case Qt::Key_Space: {
+      TMapRoom* room = KeyboardRoom();
+      if (!room || !Answers(*room)) return false;
+      // With no country highlighted (the pointer over the sea) the key first shows the one it
+      // would answer with.
+      if (room->HasHighlight)
+        Guarded([] { World->PressMapHighlight(); });
+      else
+        Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
       return true;
+    }
     default:
       return false;
   }
-  if (MapIsCurrent()) Guarded([move] { World->MoveMapHighlight(move); });
+  TMapRoom* room = KeyboardRoom();
+  if (!room || !MovesHighlight(*room)) return false;
+  Guarded([move] { World->MoveMapHighlight(move); });
   return true;
 }
 
 void TMapKeyboard::FocusGained() {
-  if (MapIsCurrent()) Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
+  TMapRoom* room = KeyboardRoom();
+  if (room && MovesHighlight(*room)) Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
 }
 
 }  // namespace orv

@@ -96,6 +96,15 @@ class TMainWindowDriver {
     SendMouse(QEvent::MouseButtonPress, at, button);
     SendMouse(QEvent::MouseButtonRelease, at, button);
   }
+  // The user points at map point m and clicks there through the window system, as a real
+  // click arrives: the press may move the keyboard focus, which a click sent to the view itself
+  // never does. The window must be active.
+  void ClickMapInWindow(Point m) {
+    HoverMap(m);
+    const Point at = PointSub(m, Scroll());
+    QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, View->mapTo(Form.get(), QPoint(at.X, at.Y)));
+    QCoreApplication::processEvents();
+  }
   // The known point of a country's main part.
   static Point CountryPoint(int listIndex) { return kKnownPoints[TWorld::NationFromListIndex(listIndex)].At; }
   void ClickListItem(int row) {

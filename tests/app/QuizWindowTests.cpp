@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -532,6 +535,148 @@ TEST_F(QuizWindow, APressDraggedOverTheListAnswersOnceWhenReleased) {
     EXPECT_TRUE(List->selectedItems().isEmpty());
   }
   EXPECT_EQ(quiz.RightCount, 1);
+}
+
+// Learners answering an Identify round with the arrow keys click the country the map
+// highlights: the click takes no keyboard from the list, and the next arrows answer on.
+TEST_F(QuizWindow, AClickOnTheMapLeavesTheKeyboardWithTheList) {
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  QWindow* window = Form->windowHandle();
+  TQuizController& quiz = *Form->Quiz;
+  Form->rbIdentify->click();
+  List->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(window, Qt::Key_Down);
+  ASSERT_EQ(quiz.Turn, 1);
+  const int row = List->currentRow();
+  ClickMapInWindow(CountryPoint(TWorld::ListIndexFromNation(Room->Highlighted)));
+  EXPECT_EQ(quiz.Turn, 1) << "a click on the map answers no Identify question";
+  EXPECT_EQ(QApplication::focusWidget(), List);
+  QTest::keyClick(window, Qt::Key_Down);
+  QTest::keyClick(window, Qt::Key_Down);
+  EXPECT_EQ(quiz.Turn, 3);
+  EXPECT_EQ(List->currentRow(), row + 2);
+
+  // In Find the click answers, and the keyboard stays where it was too.
+  Form->rbFind->click();
+  List->setFocus(Qt::TabFocusReason);
+  ClickMapInWindow(CountryPoint(quiz.AskedIndex()));
+  EXPECT_EQ(quiz.Turn, 1);
+  EXPECT_EQ(quiz.RightCount, 1);
+  EXPECT_EQ(QApplication::focusWidget(), List);
+}
+
+// Counts the key presses that reach a widget.
+class TKeyCounter final : public QObject {
+ public:
+  explicit TKeyCounter(QWidget* watched) { watched->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) ++Presses[static_cast<QKeyEvent*>(event)->key()];
+    return false;
+  }
+  std::map<int, int> Presses;
+};
+
+// With the keyboard on the map (Ctrl+M), the map plays the keys it has a use for at the moment;
+// any other key goes on to the window: the arrows while the highlight is an Identify question,
+// Enter and Space outside a Find round.
+TEST_F(QuizWindow, KeysTheMapHasNoUseForGoOnToTheWindow) {
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  QWindow* window = Form->windowHandle();
+  TQuizController& quiz = *Form->Quiz;
+  TKeyCounter reached(Form.get());
+  struct TKeyCase {
+    QRadioButton* Mode;
+    Qt::Key Key;
+    bool MapPlays;
+  } cases[] = {
+      {Form->rbExplore, Qt::Key_Down, true},    {Form->rbExplore, Qt::Key_Left, true},
+      {Form->rbExplore, Qt::Key_Return, false}, {Form->rbExplore, Qt::Key_Space, false},
+      {Form->rbFind, Qt::Key_Up, true},         {Form->rbFind, Qt::Key_Return, true},
+      {Form->rbFind, Qt::Key_Space, true},      {Form->rbIdentify, Qt::Key_Down, false},
+      {Form->rbIdentify, Qt::Key_Right, false}, {Form->rbIdentify, Qt::Key_Return, false},
+      {Form->rbIdentify, Qt::Key_Space, false},
+  };
+  for (const TKeyCase& c : cases) {
+    SCOPED_TRACE(c.Mode->objectName().toStdString() + " " + QKeySequence(c.Key).toString().toStdString());
+    c.Mode->click();
+    List->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+    ASSERT_TRUE(View->hasFocus());
+    const uint8_t highlighted = Room->Highlighted;
+    const int turn = quiz.Turn;
+    reached.Presses.clear();
+    QTest::keyClick(window, c.Key);
+    EXPECT_EQ(reached.Presses[c.Key], c.MapPlays ? 0 : 1);
+    if (c.Key == Qt::Key_Return || c.Key == Qt::Key_Space) {
+      EXPECT_EQ(quiz.Turn, turn + (c.MapPlays ? 1 : 0)) << "Enter and Space answer only a Find question";
+    } else {
+      EXPECT_EQ(quiz.Turn, turn);
+      EXPECT_TRUE(Room->HasHighlight);
+      if (!c.MapPlays) EXPECT_EQ(Room->Highlighted, highlighted) << "the question stays highlighted";
+    }
+  }
+}
+
+// A mode chosen while the learner is on the map: the map's name follows its highlight (no
+// country's name while an Identify question is up, which would give the answer away), and with
+// the keyboard on the map Enter answers a Find question at once.
+TEST_F(QuizWindow, AfterAModeChangeTheMapNamesItsHighlightAndEnterAnswers) {
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  QWindow* window = Form->windowHandle();
+  TQuizController& quiz = *Form->Quiz;
+  const auto name = [this] { return View->accessibleName().toStdString(); };
+  const auto highlightedName = [this] { return Name(TWorld::ListIndexFromNation(Room->Highlighted)); };
+
+  // The pointer names a country while the list keeps the keyboard; Find takes the highlight away.
+  List->setFocus(Qt::TabFocusReason);
+  HoverMap(CountryPoint(25));
+  ASSERT_EQ(name(), Name(25));
+  QTest::keyClick(window, Qt::Key_2, Qt::ControlModifier);
+  ASSERT_EQ(quiz.Mode, 1);
+  EXPECT_FALSE(Room->HasHighlight);
+  EXPECT_EQ(name(), "Map of Europe");
+
+  // The keyboard on the map: its highlight starts in the middle, and has a name.
+  QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
+  ASSERT_TRUE(View->hasFocus());
+  ASSERT_TRUE(Room->HasHighlight);
+  EXPECT_EQ(name(), highlightedName());
+  // Identify: the highlight is the question.
+  QTest::keyClick(window, Qt::Key_3, Qt::ControlModifier);
+  ASSERT_EQ(quiz.Mode, 2);
+  ASSERT_TRUE(View->hasFocus());
+  EXPECT_EQ(name(), "Map of Europe");
+  // Explore, then Find, chosen from the map: a highlight with its name each time.
+  QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
+  ASSERT_EQ(quiz.Mode, 0);
+  ASSERT_TRUE(Room->HasHighlight);
+  EXPECT_EQ(name(), highlightedName());
+  EXPECT_EQ(Selected(), TWorld::ListIndexFromNation(Room->Highlighted)) << "Explore shows it in the list";
+  QTest::keyClick(window, Qt::Key_2, Qt::ControlModifier);
+  ASSERT_EQ(quiz.Mode, 1);
+  ASSERT_TRUE(Room->HasHighlight);
+  EXPECT_EQ(name(), highlightedName());
+  const int given = TWorld::ListIndexFromNation(Room->Highlighted);
+  const int asked = quiz.AskedIndex();
+  QTest::keyClick(window, Qt::Key_Return);
+  ASSERT_EQ(quiz.Turn, 1) << "Enter answers with the highlighted country";
+  EXPECT_EQ(quiz.RightCount, given == asked ? 1 : 0);
+  EXPECT_EQ(Marked(), given == asked ? std::set<int>{} : std::set<int>{asked});
+
+  // With the pointer over the sea no country is highlighted: Enter first shows the one it would
+  // answer with, then answers with it.
+  HoverMap(kSea);
+  ASSERT_FALSE(Room->HasHighlight);
+  EXPECT_EQ(name(), "Map of Europe");
+  QTest::keyClick(window, Qt::Key_Return);
+  EXPECT_EQ(quiz.Turn, 1);
+  ASSERT_TRUE(Room->HasHighlight);
+  EXPECT_EQ(name(), highlightedName());
+  QTest::keyClick(window, Qt::Key_Return);
+  EXPECT_EQ(quiz.Turn, 2);
 }
 
 // A room script without the map room: the list's command to the map fails, and the failure is
