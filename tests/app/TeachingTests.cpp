@@ -192,9 +192,16 @@ TEST_F(Teaching, TheMenuBarOffersEveryActionWithAShortcutAndFollowsTheModeButton
   EXPECT_TRUE(Form->rbFind->isChecked());
   EXPECT_TRUE(Tools->actFind->isChecked());
   EXPECT_EQ(Score(), "0 right out of 0 turns, 39 turns to go");
+  // Choosing the chosen mode again starts nothing: the round goes on with its first answer
+  // counted (a new round would start again at turn 0, and may well ask the same country first).
+  AnswerFind(true);
+  ASSERT_EQ(Quiz->Turn, 1);
   const int asked = Quiz->AskedIndex();
-  // Choosing the chosen mode again starts nothing.
   Tools->actFind->trigger();
+  Form->rbFind->click();
+  EXPECT_EQ(Quiz->Turn, 1);
+  EXPECT_EQ(Quiz->RightCount, 1);
+  EXPECT_EQ(Score(), "1 right out of 1 turn, 38 turns to go");
   EXPECT_EQ(Quiz->AskedIndex(), asked);
   Form->rbIdentify->click();
   EXPECT_TRUE(Tools->actIdentify->isChecked());
