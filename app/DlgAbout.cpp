@@ -203,7 +203,8 @@ bool TDlgAbout::eventFilter(QObject* watched, QEvent* event) {
 
 void TDlgAbout::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  // The box opens on OK, as it was left or not: Space closes it and never unticks the check box.
+  // The keyboard starts on OK wherever it was left: Space closes the box, never unticks the
+  // start-up check box.
   cmdOK->setFocus(Qt::OtherFocusReason);
   if (QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

@@ -19,11 +19,12 @@ TMapRoom* KeyboardRoom() {
   return World && !World->InputBlocked() ? dynamic_cast<TMapRoom*>(World->CurrentRoom) : nullptr;
 }
 
+// The highlight is the question of an Identify round.
+bool HighlightIsQuestion(TMapRoom& room) { return room.Mode == MapModeIdentify && !World->MapHoverAllowed(); }
+
 // The arrows move the highlight unless a flash holds the map still or the highlight is the
-// question of an Identify round.
-bool MovesHighlight(TMapRoom& room) {
-  return !room.HoldsStill() && !(room.Mode == MapModeIdentify && !World->MapHoverAllowed());
-}
+// question.
+bool MovesHighlight(TMapRoom& room) { return !room.HoldsStill() && !HighlightIsQuestion(room); }
 
 // Enter answers only a Find question.
 bool Answers(TMapRoom& room) { return !room.HoldsStill() && room.Mode == MapModeFind && !World->MapHoverAllowed(); }
@@ -45,13 +46,11 @@ void TMapKeyboard::SetPointedName(const std::string& countryName) {
 
 void TMapKeyboard::MapChanged() {
   TMapRoom* room = KeyboardRoom();
-  if (!room || room->HasHighlight) {
-    // An Identify question's highlight is not named: the name would give the answer away.
-    if (room && !MovesHighlight(*room)) SetPointedName(std::string());
-    return;
-  }
-  SetPointedName(std::string());
-  if (View->hasFocus() && MovesHighlight(*room)) Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
+  if (!room) return;
+  // No country's name without a highlight, nor for a question: it would give the answer away.
+  if (!room->HasHighlight || HighlightIsQuestion(*room)) SetPointedName(std::string());
+  if (!room->HasHighlight && View->hasFocus() && MovesHighlight(*room))
+    Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
 }
 
 template <class F>
