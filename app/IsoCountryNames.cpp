@@ -157,8 +157,8 @@ std::vector<TIsoEntry> IsoEntries(const std::string& language, const TIsoCodes& 
 }
 
 // The languages whose iso-codes names are the ones people use, so that they come before
-// CLDR's. Dutch: CLDR writes "Belarus", the form of official texts; schools and speakers say
-// "Wit-Rusland", as iso-codes does.
+// CLDR's. Dutch: CLDR has the newer official "Belarus"; most speakers, and iso-codes, still say
+// "Wit-Rusland". Every other Dutch name is the same in both.
 bool IsoCodesFirst(const std::string& language) { return language == "nl"; }
 
 }  // namespace
@@ -178,15 +178,19 @@ std::vector<std::string> IsoCountryNames(const std::string& language, const TIso
   return names;
 }
 
-std::optional<std::string> CldrCountryName(const std::string& language, const std::string& code) {
-  if (language.empty()) return std::nullopt;
-  // For a language it has no data for, ICU would answer in the default locale's language.
+namespace {
+
+// Whether ICU has names in that language: for one it has no data for, ICU would answer in the
+// default locale's language.
+bool IcuSpeaks(const std::string& language) {
   int32_t count = 0;
   const icu::Locale* available = icu::Locale::getAvailableLocales(count);
-  const bool hasData = std::any_of(available, available + count,
-                                   [&](const icu::Locale& locale) { return language == locale.getName(); });
-  if (!hasData) return std::nullopt;
-  const icu::Locale inLanguage(language.c_str());
+  return !language.empty() && std::any_of(available, available + count, [&](const icu::Locale& locale) {
+    return language == locale.getName();
+  });
+}
+
+std::optional<std::string> CldrName(const icu::Locale& inLanguage, const std::string& code) {
   icu::UnicodeString shown;
   icu::Locale("", code.c_str()).getDisplayCountry(inLanguage, shown);
   std::string name;
@@ -196,15 +200,24 @@ std::optional<std::string> CldrCountryName(const std::string& language, const st
   return name;
 }
 
+}  // namespace
+
+std::optional<std::string> CldrCountryName(const std::string& language, const std::string& code) {
+  if (!IcuSpeaks(language)) return std::nullopt;
+  return CldrName(icu::Locale(language.c_str()), code);
+}
+
 std::vector<std::string> CommonCountryNames(const std::string& language, const TIsoCodes& isoCodes) {
   if (language.empty()) return {};
   const std::vector<TIsoEntry> iso = IsoEntries(language, isoCodes);
+  const bool cldrKnown = IcuSpeaks(language);
+  const icu::Locale inLanguage(language.c_str());
   std::vector<std::string> names;
   bool known = !iso.empty();
   for (int i = 0; i < kCountryCount; ++i) {
     const std::string code = kCountryIsoCodes[i];
     const TIsoEntry entry = iso.empty() ? TIsoEntry{} : iso[static_cast<size_t>(i)];
-    const std::optional<std::string> cldr = CldrCountryName(language, code);
+    const std::optional<std::string> cldr = cldrKnown ? CldrName(inLanguage, code) : std::nullopt;
     known = known || cldr.has_value();
     std::optional<std::string> name;
     // iso-codes marks a few names as the common ones ("Moldova", where ISO writes "Moldova,
