@@ -14,7 +14,7 @@ namespace orv {
 
 std::vector<std::string> LocalCountryNames(const std::string& language) {
   if (language != kEnglish) {
-    std::vector<std::string> names = IsoCountryNames(language);
+    std::vector<std::string> names = CommonCountryNames(language);
     if (static_cast<int>(names.size()) == kCountryCount) return names;
   }
   return std::vector<std::string>(std::begin(CountryNames), std::end(CountryNames));

@@ -2,11 +2,15 @@
 
 #include <libintl.h>
 #include <locale.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "foundation/Stream.h"
 #include "learning/Json.h"
@@ -46,8 +50,9 @@ std::optional<std::string> OwnName(const std::string& language, const std::strin
 }
 
 // The English ISO name of each alpha-2 code: the common name where there is one. Empty when
-// the list cannot be read.
-std::map<std::string, std::string> IsoEnglishNames(const std::string& listFile) {
+// the list cannot be read. Codes whose name is a common name go into commonNames when given.
+std::map<std::string, std::string> IsoEnglishNames(const std::string& listFile,
+                                                   std::set<std::string>* commonNames = nullptr) {
   std::map<std::string, std::string> names;
   try {
     const std::vector<uint8_t> bytes = ReadWholeFile(listFile);
@@ -57,9 +62,12 @@ std::map<std::string, std::string> IsoEnglishNames(const std::string& listFile) 
     for (const TJsonValue& entry : entries->Array) {
       const TJsonValue* code = entry.Find("alpha_2");
       const TJsonValue* name = entry.Find("common_name");
-      if (!name || name->Kind != TJsonValue::TKind::String) name = entry.Find("name");
-      if (code && name && code->Kind == TJsonValue::TKind::String && name->Kind == TJsonValue::TKind::String)
+      const bool common = name && name->Kind == TJsonValue::TKind::String;
+      if (!common) name = entry.Find("name");
+      if (code && name && code->Kind == TJsonValue::TKind::String && name->Kind == TJsonValue::TKind::String) {
         names[code->String] = name->String;
+        if (common && commonNames) commonNames->insert(code->String);
+      }
     }
   } catch (const std::exception&) {
     return {};
@@ -118,26 +126,113 @@ std::string NaturalNameOrder(const std::string& isoName) {
   return isoName.substr(comma + 2) + " " + isoName.substr(0, comma);
 }
 
-std::vector<std::string> IsoCountryNames(const std::string& language, const TIsoCodes& isoCodes) {
+namespace {
+
+// What iso-codes says of each country in one language: the translation of its English ISO
+// name (in natural order), and whether that name is a common name. Empty when iso-codes
+// cannot be read or has no translation into the language.
+struct TIsoEntry {
+  std::optional<std::string> Name;
+  bool Common = false;
+};
+std::vector<TIsoEntry> IsoEntries(const std::string& language, const TIsoCodes& isoCodes) {
   const std::string catalogue = isoCodes.LocaleFolder + "/" + language + "/LC_MESSAGES/" + kDomain + ".mo";
   if (language.empty() || !FileExists(catalogue)) return {};
-  const std::map<std::string, std::string> english = IsoEnglishNames(isoCodes.ListFile);
+  std::set<std::string> common;
+  const std::map<std::string, std::string> english = IsoEnglishNames(isoCodes.ListFile, &common);
   if (english.empty()) return {};
   const TCatalogueLookup lookup(language, isoCodes.LocaleFolder);
   if (!lookup.Works()) return {};
-  std::vector<std::string> names;
+  std::vector<TIsoEntry> entries(kCountryCount);
   for (int i = 0; i < kCountryCount; ++i) {
     const std::string code = kCountryIsoCodes[i];
     const auto isoName = english.find(code);
-    std::optional<std::string> name;
-    if (isoName != english.end()) name = lookup.Translate(isoName->second);
-    if (name)
-      names.push_back(NaturalNameOrder(*name));
-    else if (std::optional<std::string> own = OwnName(language, code))
+    if (isoName == english.end()) continue;
+    if (std::optional<std::string> name = lookup.Translate(isoName->second)) {
+      entries[static_cast<size_t>(i)].Name = NaturalNameOrder(*name);
+      entries[static_cast<size_t>(i)].Common = common.count(code) > 0;
+    }
+  }
+  return entries;
+}
+
+// The languages whose iso-codes names are the ones people use, so that they come before
+// CLDR's. Dutch: CLDR has the newer official "Belarus"; most speakers, and iso-codes, still say
+// "Wit-Rusland". Every other Dutch name is the same in both.
+bool IsoCodesFirst(const std::string& language) { return language == "nl"; }
+
+}  // namespace
+
+std::vector<std::string> IsoCountryNames(const std::string& language, const TIsoCodes& isoCodes) {
+  const std::vector<TIsoEntry> entries = IsoEntries(language, isoCodes);
+  if (entries.empty()) return {};
+  std::vector<std::string> names;
+  for (int i = 0; i < kCountryCount; ++i) {
+    if (const std::optional<std::string>& name = entries[static_cast<size_t>(i)].Name)
+      names.push_back(*name);
+    else if (std::optional<std::string> own = OwnName(language, kCountryIsoCodes[i]))
       names.push_back(*own);
     else
       names.push_back(CountryNames[i]);
   }
+  return names;
+}
+
+namespace {
+
+// Whether ICU has names in that language: for one it has no data for, ICU would answer in the
+// default locale's language.
+bool IcuSpeaks(const std::string& language) {
+  int32_t count = 0;
+  const icu::Locale* available = icu::Locale::getAvailableLocales(count);
+  return !language.empty() && std::any_of(available, available + count, [&](const icu::Locale& locale) {
+    return language == locale.getName();
+  });
+}
+
+std::optional<std::string> CldrName(const icu::Locale& inLanguage, const std::string& code) {
+  icu::UnicodeString shown;
+  icu::Locale("", code.c_str()).getDisplayCountry(inLanguage, shown);
+  std::string name;
+  shown.toUTF8String(name);
+  // ICU gives the code back when it knows no name.
+  if (name.empty() || name == code) return std::nullopt;
+  return name;
+}
+
+}  // namespace
+
+std::optional<std::string> CldrCountryName(const std::string& language, const std::string& code) {
+  if (!IcuSpeaks(language)) return std::nullopt;
+  return CldrName(icu::Locale(language.c_str()), code);
+}
+
+std::vector<std::string> CommonCountryNames(const std::string& language, const TIsoCodes& isoCodes) {
+  if (language.empty()) return {};
+  const std::vector<TIsoEntry> iso = IsoEntries(language, isoCodes);
+  const bool cldrKnown = IcuSpeaks(language);
+  const icu::Locale inLanguage(language.c_str());
+  std::vector<std::string> names;
+  bool known = !iso.empty();
+  for (int i = 0; i < kCountryCount; ++i) {
+    const std::string code = kCountryIsoCodes[i];
+    const TIsoEntry entry = iso.empty() ? TIsoEntry{} : iso[static_cast<size_t>(i)];
+    const std::optional<std::string> cldr = cldrKnown ? CldrName(inLanguage, code) : std::nullopt;
+    known = known || cldr.has_value();
+    std::optional<std::string> name;
+    // iso-codes marks a few names as the common ones ("Moldova", where ISO writes "Moldova,
+    // Republic of"): their translations are the names people use, where CLDR may give the
+    // official form ("Republik Moldau").
+    if (entry.Name && entry.Common)
+      name = entry.Name;
+    else if (IsoCodesFirst(language))
+      name = entry.Name ? entry.Name : cldr;
+    else
+      name = cldr ? cldr : entry.Name;
+    if (!name) name = OwnName(language, code);
+    names.push_back(name ? *name : std::string(CountryNames[i]));
+  }
+  if (!known) return {};
   return names;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Country names in the learner's language from Debian's iso-codes: the ISO 3166-1 list
-// (iso_3166-1.json) gives each country's English ISO name by its alpha-2 code, and the gettext
-// domain "iso_3166-1" its translations. The common name is preferred where the list has one
-// ("Moldova", not "Moldova, Republic of").
+// Country names in the learner's language from two sources. Debian's iso-codes: the ISO 3166-1
+// list (iso_3166-1.json) gives each country's English ISO name by its alpha-2 code, and the
+// gettext domain "iso_3166-1" its translations; the common name is preferred where the list has
+// one ("Moldova", not "Moldova, Republic of"), but most names are ISO's short official forms
+// ("Fédération de Russie"). Unicode CLDR's territory names, through ICU, are the common names
+// desktops and browsers show ("Russie").
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,15 @@ extern const char* const kCountryIsoCodes[kCountryCount];
 // the English names). A country the translation leaves out takes a name of our own where we
 // know one, else its English name.
 std::vector<std::string> IsoCountryNames(const std::string& language, const TIsoCodes& isoCodes = {});
+
+// The names people use in that language, by list index: iso-codes' common names first, then
+// for each language the source whose names its speakers use (CLDR, but iso-codes for Dutch),
+// then the other one, then our own, then English. Empty when neither source knows the language.
+std::vector<std::string> CommonCountryNames(const std::string& language, const TIsoCodes& isoCodes = {});
+
+// CLDR's name of the country of an alpha-2 code in that language, or nothing when ICU has no
+// data for the language or no name for the country.
+std::optional<std::string> CldrCountryName(const std::string& language, const std::string& code);
 
 // An ISO name in its natural order: ISO writes some names inverted, the title after a comma
 // ("Russie, Fédération de"), which reads "Fédération de Russie".

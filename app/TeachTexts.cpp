@@ -28,7 +28,7 @@ constexpr TTextEntry kTexts[] = {
     {TTeachText::MenuHelp, QT_TRANSLATE_NOOP("Orvanto", "&Help")},
     {TTeachText::MenuInstructions, QT_TRANSLATE_NOOP("Orvanto", "&Instructions")},
     {TTeachText::MenuAbout, QT_TRANSLATE_NOOP("Orvanto", "&About")},
-    {TTeachText::RoundOnMap, QT_TRANSLATE_NOOP("Orvanto", "Blue: right, orange: wrong.")},
+    {TTeachText::RoundOnMap, QT_TRANSLATE_NOOP("Orvanto", "Blue right, orange wrong.")},
     {TTeachText::NothingDueYet,
      QT_TRANSLATE_NOOP("Orvanto", "No country is due for practice in %s yet: play a round first.")},
     {TTeachText::NothingDueUntil,

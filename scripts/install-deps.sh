@@ -6,7 +6,7 @@ packages=(cmake g++ ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev nlohmann-json3-dev
   fonts-liberation2 clang xvfb xdotool x11-utils imagemagick libx11-dev libxfixes-dev
   qt6-wayland weston desktop-file-utils appstream librsvg2-bin dpkg-dev file
-  qt6-l10n-tools qt6-translations-l10n iso-codes)
+  qt6-l10n-tools qt6-translations-l10n iso-codes libicu-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

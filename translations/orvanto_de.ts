@@ -87,7 +87,7 @@
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Zeilen in der Datei mit den Ländernamen „%s“: %d. Die Liste braucht aber genau %d Namen in der festen Reihenfolge. Darum werden die üblichen Ländernamen verwendet.</translation>
+        <translation>Zeilen in der Datei mit den Ländernamen „%s“: %d. Die Liste braucht aber genau %d Namen in der festen Reihenfolge. Darum werden die eingebauten Ländernamen verwendet.</translation>
     </message>
     <message>
         <source>Explore Europe</source>
@@ -169,7 +169,7 @@
         <translation>Ü&amp;ber Orvanto</translation>
     </message>
     <message>
-        <source>Blue: right, orange: wrong.</source>
+        <source>Blue right, orange wrong.</source>
         <translation>Blau: richtig, Orange: falsch.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The arrow keys move to the nearest country in their direction; Enter or Space answers with it.</source>
-        <translation>Die Pfeiltasten springen zum nächsten Land in ihrer Richtung; Eingabe oder Leertaste antwortet mit diesem Land.</translation>
+        <translation>Mit den Pfeiltasten springst du zum nächstgelegenen Land in diese Richtung; mit der Eingabe- oder Leertaste antwortest du mit diesem Land.</translation>
     </message>
     <message>
         <source>&amp;Language: %s</source>
@@ -295,11 +295,11 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
     </message>
     <message>
         <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Leider falsch. Angeklickt: %s, gesucht: %s.</translation>
+        <translation>Leider falsch: %s statt %s.</translation>
     </message>
     <message>
         <source>You have finished the Find Countries quiz.</source>
-        <translation>Du hast das Quiz „Länder finden“ geschafft.</translation>
+        <translation>Das Quiz „Länder finden“ ist geschafft.</translation>
     </message>
     <message>
         <source>Yes! The country was %s.</source>
@@ -307,34 +307,34 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
     </message>
     <message>
         <source>Sorry - the country was %s, not %s.</source>
-        <translation>Leider falsch. Das Land heißt %s, nicht %s.</translation>
+        <translation>Nein, das ist %s, nicht %s.</translation>
     </message>
     <message>
         <source>You have finished the Identify Countries quiz.</source>
-        <translation>Du hast das Quiz „Länder nennen“ geschafft.</translation>
+        <translation>Das Quiz „Länder nennen“ ist geschafft.</translation>
     </message>
     <message numerus="yes">
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
         <translation>
-            <numerusform>%n Runde</numerusform>
-            <numerusform>%n Runden</numerusform>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n turn(s) to go</source>
         <comment>score line: the turns left</comment>
         <translation>
-            <numerusform>noch %n Runde</numerusform>
-            <numerusform>noch %n Runden</numerusform>
+            <numerusform>noch %n Frage</numerusform>
+            <numerusform>noch %n Fragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n right out of %1, %2</source>
         <comment>score line: the right answers; %1: the turns taken, %2: the turns left</comment>
         <translation>
-            <numerusform>%n richtig von %1, %2</numerusform>
-            <numerusform>%n richtig von %1, %2</numerusform>
+            <numerusform>%n von %1 richtig, %2</numerusform>
+            <numerusform>%n von %1 richtig, %2</numerusform>
         </translation>
     </message>
 </context>

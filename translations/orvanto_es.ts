@@ -87,7 +87,7 @@
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Líneas del archivo de nombres de países «%s»: %d. Pero la lista necesita exactamente %d nombres en el orden previsto, así que se usan los nombres habituales.</translation>
+        <translation>Líneas del archivo de nombres de países «%s»: %d. Pero la lista necesita exactamente %d nombres en el orden previsto, así que se usan los nombres integrados.</translation>
     </message>
     <message>
         <source>Explore Europe</source>
@@ -169,7 +169,7 @@
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <source>Blue: right, orange: wrong.</source>
+        <source>Blue right, orange wrong.</source>
         <translation>Azul: bien, naranja: mal.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The arrow keys move to the nearest country in their direction; Enter or Space answers with it.</source>
-        <translation>Las flechas van al país más cercano en su dirección; Intro o Espacio responde con ese país.</translation>
+        <translation>Las flechas van al país más cercano en esa dirección; Intro o Espacio responde con ese país.</translation>
     </message>
     <message>
         <source>&amp;Language: %s</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Orvanto hablará %s a partir del próximo inicio.</translation>
+        <translation>Idioma de Orvanto a partir del próximo inicio: %s.</translation>
     </message>
     <message>
         <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
@@ -291,11 +291,11 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
     </message>
     <message>
         <source>Yes! You identified %s correctly.</source>
-        <translation>¡Sí! Has encontrado %s.</translation>
+        <translation>¡Sí! Lo has encontrado: %s.</translation>
     </message>
     <message>
         <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>¡Vaya! Has hecho clic en %s en vez de %s.</translation>
+        <translation>¡Vaya! Eso es %s; buscabas %s.</translation>
     </message>
     <message>
         <source>You have finished the Find Countries quiz.</source>
@@ -333,8 +333,8 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
         <source>%n right out of %1, %2</source>
         <comment>score line: the right answers; %1: the turns taken, %2: the turns left</comment>
         <translation>
-            <numerusform>%n acierto de %1, %2</numerusform>
-            <numerusform>%n aciertos de %1, %2</numerusform>
+            <numerusform>%n acierto en %1, %2</numerusform>
+            <numerusform>%n aciertos en %1, %2</numerusform>
         </translation>
     </message>
 </context>

@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>Home of the Tollivar Star Atlas</source>
-        <translation>La maison du Tollivar Star Atlas</translation>
+        <translation>Le berceau du Tollivar Star Atlas</translation>
     </message>
     <message>
         <source>Home of the Tollivar Word Garden</source>
-        <translation>La maison du Tollivar Word Garden</translation>
+        <translation>Le berceau du Tollivar Word Garden</translation>
     </message>
     <message>
         <source>Home of the Tollivar Clock Tutor</source>
-        <translation>La maison du Tollivar Clock Tutor</translation>
+        <translation>Le berceau du Tollivar Clock Tutor</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Lignes du fichier des noms de pays «&#xa0;%s&#xa0;»&#xa0;: %d. Or la liste a besoin d&apos;exactement %d noms dans l&apos;ordre prévu&#xa0;; ce sont donc les noms habituels qui sont utilisés.</translation>
+        <translation>Lignes du fichier des noms de pays « %s » : %d. Or la liste a besoin d&apos;exactement %d noms dans l&apos;ordre prévu ; ce sont donc les noms intégrés qui sont utilisés.</translation>
     </message>
     <message>
         <source>Explore Europe</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Practise &amp;due countries</source>
-        <translation>Réviser les pays &amp;prévus</translation>
+        <translation>Réviser les pays à re&amp;voir</translation>
     </message>
     <message>
         <source>&amp;Show me the right country after a miss</source>
@@ -169,7 +169,7 @@
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <source>Blue: right, orange: wrong.</source>
+        <source>Blue right, orange wrong.</source>
         <translation>Bleu&#xa0;: juste, orange&#xa0;: faux.</translation>
     </message>
     <message>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>No country is due for practice in %s now. The next one is due on %s.</source>
-        <translation>Aucun pays n&apos;est à réviser dans «&#xa0;%s&#xa0;» pour l&apos;instant. Le prochain le sera le %s.</translation>
+        <translation>Aucun pays n&apos;est à réviser dans « %s » pour l&apos;instant. Le prochain sera à réviser le %s.</translation>
     </message>
     <message>
         <source>dddd d MMMM yyyy</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The arrow keys move to the nearest country in their direction; Enter or Space answers with it.</source>
-        <translation>Les flèches vont au pays le plus proche dans leur direction&#xa0;; Entrée ou Espace répond avec ce pays.</translation>
+        <translation>Les touches fléchées mènent au pays le plus proche dans cette direction ; Entrée ou Espace le choisit comme réponse.</translation>
     </message>
     <message>
         <source>&amp;Language: %s</source>
@@ -250,11 +250,11 @@
     </message>
     <message>
         <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Orvanto parlera %s à partir du prochain démarrage.</translation>
+        <translation>Langue d&apos;Orvanto au prochain démarrage : %s.</translation>
     </message>
     <message>
         <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
-        <translation>La langue n&apos;a pas pu être gardée&#xa0;: le fichier de réglages «&#xa0;%s&#xa0;» ne peut pas être écrit.</translation>
+        <translation>La langue n&apos;a pas pu être enregistrée : le fichier de réglages « %s » ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>Takes effect the next time Orvanto starts</source>
@@ -295,7 +295,7 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
     </message>
     <message>
         <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Dommage&#xa0;! Tu as cliqué&#xa0;: %s&#xa0;; il fallait&#xa0;: %s.</translation>
+        <translation>Dommage ! Tu as cliqué %s, pas %s.</translation>
     </message>
     <message>
         <source>You have finished the Find Countries quiz.</source>
@@ -307,7 +307,7 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
     </message>
     <message>
         <source>Sorry - the country was %s, not %s.</source>
-        <translation>Dommage&#xa0;! Bonne réponse&#xa0;: %s&#xa0;; ta réponse&#xa0;: %s.</translation>
+        <translation>Dommage ! C&apos;était %s, pas %s.</translation>
     </message>
     <message>
         <source>You have finished the Identify Countries quiz.</source>
@@ -317,16 +317,16 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
         <translation>
-            <numerusform>%n tour</numerusform>
-            <numerusform>%n tours</numerusform>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n turn(s) to go</source>
         <comment>score line: the turns left</comment>
         <translation>
-            <numerusform>encore %n tour</numerusform>
-            <numerusform>encore %n tours</numerusform>
+            <numerusform>encore %n question</numerusform>
+            <numerusform>encore %n questions</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -87,7 +87,7 @@
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Righe del file dei nomi dei paesi «%s»: %d. Ma l&apos;elenco ha bisogno di esattamente %d nomi nell&apos;ordine previsto, quindi vengono usati i nomi abituali.</translation>
+        <translation>Righe del file dei nomi dei paesi «%s»: %d. Ma l&apos;elenco ha bisogno di esattamente %d nomi nell&apos;ordine previsto, quindi vengono usati i nomi predefiniti.</translation>
     </message>
     <message>
         <source>Explore Europe</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Practise my &amp;mistakes</source>
-        <translation>Ripassa i miei e&amp;rrori</translation>
+        <translation>Ripassa i miei err&amp;ori</translation>
     </message>
     <message>
         <source>Practise &amp;due countries</source>
@@ -169,7 +169,7 @@
         <translation>I&amp;nformazioni</translation>
     </message>
     <message>
-        <source>Blue: right, orange: wrong.</source>
+        <source>Blue right, orange wrong.</source>
         <translation>Blu: giusto, arancione: sbagliato.</translation>
     </message>
     <message>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Orvanto parlerà %s dal prossimo avvio.</translation>
+        <translation>Lingua di Orvanto dal prossimo avvio: %s.</translation>
     </message>
     <message>
         <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
@@ -295,7 +295,7 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
     </message>
     <message>
         <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Peccato! Hai cliccato: %s; si cercava: %s.</translation>
+        <translation>Peccato! Hai cliccato %s, non %s.</translation>
     </message>
     <message>
         <source>You have finished the Find Countries quiz.</source>
@@ -307,7 +307,7 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
     </message>
     <message>
         <source>Sorry - the country was %s, not %s.</source>
-        <translation>Peccato! Il paese era: %s; la tua risposta: %s.</translation>
+        <translation>Peccato! Il paese era %s, non %s.</translation>
     </message>
     <message>
         <source>You have finished the Identify Countries quiz.</source>
@@ -317,16 +317,16 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
         <translation>
-            <numerusform>%n turno</numerusform>
-            <numerusform>%n turni</numerusform>
+            <numerusform>%n domanda</numerusform>
+            <numerusform>%n domande</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n turn(s) to go</source>
         <comment>score line: the turns left</comment>
         <translation>
-            <numerusform>manca %n turno</numerusform>
-            <numerusform>mancano %n turni</numerusform>
+            <numerusform>manca %n domanda</numerusform>
+            <numerusform>mancano %n domande</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>Home of the Tollivar Star Atlas</source>
-        <translation>Het thuis van de Tollivar Star Atlas</translation>
+        <translation>De thuisbasis van de Tollivar Star Atlas</translation>
     </message>
     <message>
         <source>Home of the Tollivar Word Garden</source>
-        <translation>Het thuis van de Tollivar Word Garden</translation>
+        <translation>De thuisbasis van de Tollivar Word Garden</translation>
     </message>
     <message>
         <source>Home of the Tollivar Clock Tutor</source>
-        <translation>Het thuis van de Tollivar Clock Tutor</translation>
+        <translation>De thuisbasis van de Tollivar Clock Tutor</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Regels in het bestand met landnamen ‘%s’: %d. De lijst heeft echter precies %d namen in de vaste volgorde nodig. Daarom worden de gewone landnamen gebruikt.</translation>
+        <translation>Regels in het bestand met landnamen ‘%s’: %d. De lijst heeft echter precies %d namen in de vaste volgorde nodig. Daarom worden de ingebouwde landnamen gebruikt.</translation>
     </message>
     <message>
         <source>Explore Europe</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Practise &amp;due countries</source>
-        <translation>Landen &amp;oefenen die aan de beurt zijn</translation>
+        <translation>&amp;Geplande landen oefenen</translation>
     </message>
     <message>
         <source>&amp;Show me the right country after a miss</source>
@@ -169,7 +169,7 @@
         <translation>&amp;Over Orvanto</translation>
     </message>
     <message>
-        <source>Blue: right, orange: wrong.</source>
+        <source>Blue right, orange wrong.</source>
         <translation>Blauw: goed, oranje: fout.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>The arrow keys move to the nearest country in their direction; Enter or Space answers with it.</source>
-        <translation>De pijltjestoetsen gaan naar het dichtstbijzijnde land in hun richting; Enter of spatie antwoordt met dat land.</translation>
+        <translation>De pijltjestoetsen gaan naar het dichtstbijzijnde land in die richting; Enter of spatie antwoordt met dat land.</translation>
     </message>
     <message>
         <source>&amp;Language: %s</source>
@@ -295,7 +295,7 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
     </message>
     <message>
         <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Helaas! Aangeklikt: %s, gezocht: %s.</translation>
+        <translation>Helaas! Je klikte op %s, niet op %s.</translation>
     </message>
     <message>
         <source>You have finished the Find Countries quiz.</source>
@@ -303,11 +303,11 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
     </message>
     <message>
         <source>Yes! The country was %s.</source>
-        <translation>Ja! Het land was %s.</translation>
+        <translation>Ja! Goed geraden: %s.</translation>
     </message>
     <message>
         <source>Sorry - the country was %s, not %s.</source>
-        <translation>Helaas! Het land was %s, niet %s.</translation>
+        <translation>Helaas! Antwoord: %s, niet %s.</translation>
     </message>
     <message>
         <source>You have finished the Identify Countries quiz.</source>

@@ -87,7 +87,7 @@
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Liczba wierszy w pliku z nazwami krajów „%s”: %d. Lista potrzebuje jednak dokładnie tylu nazw w ustalonej kolejności: %d. Dlatego używane są zwykłe nazwy krajów.</translation>
+        <translation>Liczba wierszy w pliku z nazwami krajów „%s”: %d, a lista wymaga dokładnie %d nazw w ustalonej kolejności. Dlatego używane są wbudowane nazwy krajów.</translation>
     </message>
     <message>
         <source>Explore Europe</source>
@@ -134,11 +134,11 @@
     </message>
     <message>
         <source>Practise my &amp;mistakes</source>
-        <translation>Powtórz moje &amp;błędy</translation>
+        <translation>Powtórka &amp;błędów</translation>
     </message>
     <message>
         <source>Practise &amp;due countries</source>
-        <translation>Powtórz &amp;kraje zaplanowane na teraz</translation>
+        <translation>&amp;Kraje do powtórki</translation>
     </message>
     <message>
         <source>&amp;Show me the right country after a miss</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>Pomo&amp;c</translation>
+        <translation>&amp;Pomoc</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
@@ -169,7 +169,7 @@
         <translation>&amp;O programie</translation>
     </message>
     <message>
-        <source>Blue: right, orange: wrong.</source>
+        <source>Blue right, orange wrong.</source>
         <translation>Niebieski: dobrze, pomarańczowy: źle.</translation>
     </message>
     <message>
@@ -278,7 +278,7 @@
     <message>
         <source>Explore the map with your mouse, or click country names in the list.
 Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
-        <translation>Poznawaj mapę za pomocą myszy albo kliknij nazwę kraju na liście.
+        <translation>Odkrywaj mapę myszą albo kliknij nazwę kraju na liście.
 Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</translation>
     </message>
     <message>
@@ -295,11 +295,11 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
     </message>
     <message>
         <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Niestety! Kliknięty kraj: %s, szukany kraj: %s.</translation>
+        <translation>Ups! Kliknięty: %s, szukany: %s.</translation>
     </message>
     <message>
         <source>You have finished the Find Countries quiz.</source>
-        <translation>Quiz „Znajdź kraje” ukończony!</translation>
+        <translation>Koniec quizu „Znajdź kraje”!</translation>
     </message>
     <message>
         <source>Yes! The country was %s.</source>
@@ -307,37 +307,37 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
     </message>
     <message>
         <source>Sorry - the country was %s, not %s.</source>
-        <translation>Niestety! Właściwa odpowiedź: %s, twoja odpowiedź: %s.</translation>
+        <translation>Ups! To jest %s, nie %s.</translation>
     </message>
     <message>
         <source>You have finished the Identify Countries quiz.</source>
-        <translation>Quiz „Rozpoznaj kraje” ukończony!</translation>
+        <translation>Koniec quizu „Rozpoznaj kraje”!</translation>
     </message>
     <message numerus="yes">
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
         <translation>
-            <numerusform>%n tury</numerusform>
-            <numerusform>%n tur</numerusform>
-            <numerusform>%n tur</numerusform>
+            <numerusform>%n pytania</numerusform>
+            <numerusform>%n pytań</numerusform>
+            <numerusform>%n pytań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n turn(s) to go</source>
         <comment>score line: the turns left</comment>
         <translation>
-            <numerusform>została %n tura</numerusform>
-            <numerusform>zostały %n tury</numerusform>
-            <numerusform>zostało %n tur</numerusform>
+            <numerusform>zostało %n pytanie</numerusform>
+            <numerusform>zostały %n pytania</numerusform>
+            <numerusform>zostało %n pytań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n right out of %1, %2</source>
         <comment>score line: the right answers; %1: the turns taken, %2: the turns left</comment>
         <translation>
-            <numerusform>%n poprawna z %1, %2</numerusform>
-            <numerusform>%n poprawne z %1, %2</numerusform>
-            <numerusform>%n poprawnych z %1, %2</numerusform>
+            <numerusform>Dobrze: %n z %1, %2</numerusform>
+            <numerusform>Dobrze: %n z %1, %2</numerusform>
+            <numerusform>Dobrze: %n z %1, %2</numerusform>
         </translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
-// Country names in the learner's language: from iso-codes for each language the program speaks,
-// English kept as built in, a missing or damaged iso-codes giving the English names, the list's
-// order by the language's collation, and the map labels' spelling.
+// Country names in the learner's language: from CLDR (through ICU) and iso-codes for each
+// language the program speaks, the names people use rather than official forms, English kept as
+// built in, a missing or damaged iso-codes giving the English names, the list's order by the
+// language's collation, and the map labels' spelling.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -40,23 +41,80 @@ const TSameAsEnglish kSameAsEnglish[] = {
 TEST(CountryNames, EveryLanguageNamesAllCountriesInItsOwnWords) {
   ORVANTO_NEEDS_ISO_CODES();
   const std::vector<std::string> english = BuiltInNames();
-  for (const TSameAsEnglish& language : kSameAsEnglish) {
-    SCOPED_TRACE(language.Language);
-    const std::vector<std::string> names = IsoCountryNames(language.Language);
-    ASSERT_EQ(names.size(), 39u);
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 39u) << "every name differs";
-    for (int i = 0; i < 39; ++i) {
-      const std::string& name = names[static_cast<size_t>(i)];
-      EXPECT_FALSE(name.empty()) << i;
-      EXPECT_EQ(QString::fromUtf8(name).toStdString(), name) << "valid UTF-8: " << name;
-      EXPECT_EQ(name.find(", "), std::string::npos) << "no inverted ISO form: " << name;
-      EXPECT_EQ(name == english[static_cast<size_t>(i)], language.Countries.count(i) > 0)
-          << english[static_cast<size_t>(i)] << " is " << name;
+  for (const TSameAsEnglish& language : kSameAsEnglish)
+    for (const bool common : {false, true}) {
+      SCOPED_TRACE(std::string(language.Language) + (common ? " common" : " iso-codes"));
+      const std::vector<std::string> names =
+          common ? CommonCountryNames(language.Language) : IsoCountryNames(language.Language);
+      ASSERT_EQ(names.size(), 39u);
+      EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 39u) << "every name differs";
+      for (int i = 0; i < 39; ++i) {
+        const std::string& name = names[static_cast<size_t>(i)];
+        EXPECT_FALSE(name.empty()) << i;
+        EXPECT_EQ(QString::fromUtf8(name).toStdString(), name) << "valid UTF-8: " << name;
+        EXPECT_EQ(name.find(", "), std::string::npos) << "no inverted ISO form: " << name;
+        EXPECT_EQ(name == english[static_cast<size_t>(i)], language.Countries.count(i) > 0)
+            << english[static_cast<size_t>(i)] << " is " << name;
+      }
     }
+}
+
+// The list's names: what people call the countries, not ISO's official forms.
+TEST(CountryNames, TheListUsesTheNamesPeopleUse) {
+  ORVANTO_NEEDS_ISO_CODES();
+  struct TCase {
+    const char* Language;
+    const char* Russia;
+    const char* Belarus;
+    const char* Moldova;
+    const char* Turkey;
+    const char* CzechRepublic;
+  } cases[] = {
+      {"de", "Russland", "Belarus", "Moldau", "Türkei", "Tschechien"},
+      {"fr", "Russie", "Biélorussie", "Moldavie", "Turquie", "Tchéquie"},
+      {"es", "Rusia", "Bielorrusia", "Moldavia", "Turquía", "Chequia"},
+      {"it", "Russia", "Bielorussia", "Moldavia", "Turchia", "Cechia"},
+      {"pl", "Rosja", "Białoruś", "Mołdawia", "Turcja", "Czechy"},
+      {"nl", "Rusland", "Wit-Rusland", "Moldavië", "Turkije", "Tsjechië"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Language);
+    const std::vector<std::string> names = LocalCountryNames(c.Language);
+    ASSERT_EQ(names.size(), 39u);
+    EXPECT_EQ(names[29], c.Russia);
+    EXPECT_EQ(names[2], c.Belarus);
+    EXPECT_EQ(names[22], c.Moldova);
+    EXPECT_EQ(names[36], c.Turkey);
+    EXPECT_EQ(names[7], c.CzechRepublic);
   }
 }
 
-TEST(CountryNames, NamesAreTheCommonOnesInTheLanguage) {
+TEST(CountryNames, CldrNamesComeFromIcuInTheLanguageAsked) {
+  EXPECT_EQ(CldrCountryName("fr", "FR"), "France");
+  EXPECT_EQ(CldrCountryName("fr", "RU"), "Russie");
+  EXPECT_EQ(CldrCountryName("de", "RU"), "Russland");
+  EXPECT_EQ(CldrCountryName("pl", "RU"), "Rosja");
+  EXPECT_EQ(CldrCountryName("nl", "DE"), "Duitsland");
+  // A language ICU has no data for names nothing, rather than answering in another language.
+  EXPECT_EQ(CldrCountryName("xx", "FR"), std::nullopt);
+  EXPECT_EQ(CldrCountryName("", "FR"), std::nullopt);
+  EXPECT_EQ(CldrCountryName("de", "QQ"), std::nullopt);
+}
+
+TEST(CountryNames, WithoutIsoCodesTheListStillHasCldrsNames) {
+  const std::string folder = MakeTestFolder("IsoCodesGone");
+  const TIsoCodes none{folder + "none.json", folder + "locale"};
+  const std::vector<std::string> german = CommonCountryNames("de", none);
+  ASSERT_EQ(german.size(), 39u);
+  EXPECT_EQ(german[12], "Deutschland");
+  EXPECT_EQ(german[29], "Russland");
+  EXPECT_EQ(german[22], "Republik Moldau") << "CLDR's own name when iso-codes gives no common one";
+  EXPECT_EQ(CommonCountryNames("nl", none)[2], "Belarus") << "Dutch falls back on CLDR";
+  EXPECT_TRUE(CommonCountryNames("xx", none).empty());
+  EXPECT_TRUE(CommonCountryNames("", none).empty());
+}
+
+TEST(CountryNames, IsoCodesNamesAreTheCommonOnesWhereItHasThem) {
   ORVANTO_NEEDS_ISO_CODES();
   struct TCase {
     const char* Language;
@@ -69,7 +127,7 @@ TEST(CountryNames, NamesAreTheCommonOnesInTheLanguage) {
       {"de", 36, "Türkei"},
       {"de", 22, "Moldau"},  // the common name, not "Moldau, Republik"
       {"de", 21, "Nordmazedonien"},
-      {"de", 29, "Russische Föderation"},  // iso-codes has no shorter German name
+      {"de", 29, "Russische Föderation"},  // iso-codes has no shorter German name: CLDR gives it
       {"fr", 29, "Fédération de Russie"},  // "Russie, Fédération de" read in its natural order
       {"fr", 36, "Turquie"},               // our own where iso-codes has no name yet
       {"es", 36, "Turquía"},
@@ -167,13 +225,15 @@ TEST(CountryNames, TheListIsInTheLanguagesAlphabeticalOrder) {
       "Griechenland", "Irland",    "Island",      "Italien",                 "Kroatien",
       "Lettland",   "Litauen",     "Luxemburg",   "Moldau",                  "Montenegro",
       "Niederlande", "Nordmazedonien", "Norwegen", "Österreich",             "Polen",
-      "Portugal",   "Rumänien",    "Russische Föderation", "Schweden",       "Schweiz",
+      "Portugal",   "Rumänien",    "Russland",    "Schweden",                "Schweiz",
       "Serbien",    "Slowakei",    "Slowenien",   "Spanien",                 "Tschechien",
       "Türkei",     "Ukraine",     "Ungarn",      "Vereinigtes Königreich"};
   EXPECT_EQ(shown, expected);
 
-  // French: accents do not count before the letters do ("Égypte" would sort with the Es).
-  const std::vector<std::string> french = LocalCountryNames("fr");
+  // French: accents do not count before the letters do ("Égypte" would sort with the Es). The
+  // list's names have no accent that decides an order, so ISO's form of Russia stands in.
+  std::vector<std::string> french = LocalCountryNames("fr");
+  french[29] = "Fédération de Russie";
   std::vector<std::string> frenchShown;
   for (const int index : ShownOrder(french, "fr")) frenchShown.push_back(french[static_cast<size_t>(index)]);
   const auto at = [&](const std::string& name) {

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,10 +21,12 @@
 #include <set>
 #include <string>
 
+#include "../maproom/IsoCountryNames.h"
 #include "../maproom/MapRoomKnownPoints.h"
 #include "LanguageTestSupport.h"
 #include "app/DlgAbout.h"
 #include "app/DlgHelp.h"
+#include "app/FormTeaching.h"
 #include "app/ProgramTexts.h"
 #include "app/QuizController.h"
 #include "app/TeachTexts.h"
@@ -49,13 +53,13 @@ struct TQuizWords {
 };
 
 const TQuizWords kWords[] = {
-    {"de", "%d. Finde auf der Karte: %s", "Ja, richtig! Gefunden: %s.", "Leider falsch. Angeklickt: %s, gesucht: %s.",
-     "Du hast das Quiz „Länder finden“ geschafft.", "Ja, richtig! Das Land heißt %s.",
-     "Leider falsch. Das Land heißt %s, nicht %s.", "0 richtig von 0 Runden, noch 39 Runden"},
+    {"de", "%d. Finde auf der Karte: %s", "Ja, richtig! Gefunden: %s.", "Leider falsch: %s statt %s.",
+     "Das Quiz „Länder finden“ ist geschafft.", "Ja, richtig! Das Land heißt %s.", "Nein, das ist %s, nicht %s.",
+     "0 von 0 Fragen richtig, noch 39 Fragen"},
     {"fr", "%d. Trouve sur la carte\u00a0: %s", "Oui, bravo\u00a0! Tu as trouvé\u00a0: %s.",
-     "Dommage\u00a0! Tu as cliqué\u00a0: %s\u00a0; il fallait\u00a0: %s.", "Tu as terminé le quiz «\u00a0Trouver le pays\u00a0».",
-     "Oui, bravo\u00a0! C'était\u00a0: %s.", "Dommage\u00a0! Bonne réponse\u00a0: %s\u00a0; ta réponse\u00a0: %s.",
-     "0 bonne réponse sur 0 tour, encore 39 tours"},
+     "Dommage\u00a0! Tu as cliqué %s, pas %s.", "Tu as terminé le quiz «\u00a0Trouver le pays\u00a0».",
+     "Oui, bravo\u00a0! C'était\u00a0: %s.", "Dommage\u00a0! C'était %s, pas %s.",
+     "0 bonne réponse sur 0 question, encore 39 questions"},
 };
 
 void PrintTo(const TQuizWords& words, std::ostream* out) { *out << words.Language; }
@@ -315,6 +319,175 @@ TEST_P(LocalisedLayout, TheMapsLabelsAreTheListsNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LocalisedLayout, ::testing::ValuesIn(kTranslatedLanguages),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
+// The map room's tests lay out the labels of the names the list shows.
+TEST(MapTestNames, AreTheListsNames) {
+  ORVANTO_NEEDS_ISO_CODES();
+  for (const TLanguageNames& language : test::IsoCountryNames())
+    EXPECT_EQ(LocalCountryNames(language.Language), language.Names) << language.Language;
+}
+
+// ---- the quiz's texts in every language, English included ----
+
+class EveryLanguage : public ::testing::TestWithParam<std::string>, protected TLocalisedWindow {
+ protected:
+  void SetUp() override { OpenIn(GetParam()); }
+  void TearDown() override { Close(); }
+
+  // The lines the instruction label needs for its text, laid out as the label lays it out when
+  // it paints (word wrap in its contents); whatever needs more than the label's height is cut.
+  int InstructionLines() const {
+    const QLabel* label = Form->lblInstructions;
+    const QFontMetrics metrics(label->font());
+    const QRect needed = metrics.boundingRect(label->contentsRect(), int(label->alignment() | Qt::TextWordWrap),
+                                              label->text());
+    return (needed.height() + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+  }
+  bool InstructionsFit() const {
+    const QLabel* label = Form->lblInstructions;
+    return InstructionLines() <= 2 && label->heightForWidth(label->width()) <= label->height();
+  }
+  int Width(const std::string& text) const {
+    return QFontMetrics(Form->lblInstructions->font()).horizontalAdvance(QString::fromStdString(text));
+  }
+  int RowOfCountry(int country) const {
+    for (int row = 0; row < List->count(); ++row)
+      if (CountryOfRow(row) == country) return row;
+    return -1;
+  }
+
+  // The instruction line after the quiz of that mode asked `asked` as its 38th question and the
+  // learner answered `given`: the feedback, then the 39th question (about `next`), or, with
+  // `next` -1, the end of the round.
+  std::string AfterAnswer(int mode, int asked, int given, int next) {
+    TQuizController& quiz = *Form->Quiz;
+    const auto moveTo = [&](int country, int position) {
+      const auto found = std::find(quiz.QuestionOrder.begin(), quiz.QuestionOrder.end(), country);
+      std::iter_swap(found, quiz.QuestionOrder.begin() + position);
+    };
+    if (next >= 0) {
+      moveTo(asked, 37);
+      moveTo(next, 38);
+      quiz.Turn = 37;
+    } else {
+      moveTo(asked, 38);
+      quiz.Turn = 38;
+    }
+    if (mode == 1) {
+      quiz.CountryClickedOnMap(given);
+    } else {
+      quiz.AskIdentifyQuestion(std::nullopt);
+      ClickListItem(RowOfCountry(given));
+    }
+    EXPECT_EQ(quiz.Turn, next >= 0 ? 38 : 39);
+    return Instructions();
+  }
+};
+
+// Every feedback a learner can meet, followed by what comes after it: the feedback takes the
+// first line and the question or the end of the round the second. Each template is tried with
+// the names that make it widest (every pair of different names for a wrong answer): when that
+// feedback fits one line, every other does too and is followed by a line break.
+TEST_P(EveryLanguage, EveryFeedbackAndWhatFollowsItFitTwoLines) {
+  struct TTemplate {
+    const char* What;
+    int Mode;
+    uint16_t Text;
+    bool Wrong;
+  } const templates[] = {
+      {"Find, right", 1, kResFindRight, false},
+      {"Find, wrong", 1, kResFindWrong, true},
+      {"Identify, right", 2, kResIdentifyRight, false},
+      {"Identify, wrong", 2, kResIdentifyWrong, true},
+  };
+  // The feedback of an answer as the quiz words it (Find names the country clicked first,
+  // Identify the country asked).
+  const auto feedback = [&](const TTemplate& t, int asked, int given) {
+    const std::string& askedName = Names[static_cast<size_t>(asked)];
+    const std::string& givenName = Names[static_cast<size_t>(given)];
+    if (!t.Wrong) return Format(LocalResText(t.Text), askedName);
+    return t.Mode == 1 ? Format(LocalResText(t.Text), givenName, askedName)
+                       : Format(LocalResText(t.Text), askedName, givenName);
+  };
+  const std::string legend = TeachText(TTeachText::RoundOnMap);
+  for (const TTemplate& t : templates) {
+    SCOPED_TRACE(t.What);
+    int asked = 0;
+    int given = 0;
+    for (int a = 0; a < 39; ++a)
+      for (int g = 0; g < 39; ++g)
+        if ((a != g) == t.Wrong && Width(feedback(t, a, g)) > Width(feedback(t, asked, given))) {
+          asked = a;
+          given = g;
+        }
+    if (t.Wrong) {
+      ASSERT_NE(asked, given);
+    }
+    // The next question: in Find the widest name left, in Identify the question has none.
+    int next = asked == 0 ? 1 : 0;
+    for (int n = 0; n < 39; ++n)
+      if (n != asked && Width(Names[static_cast<size_t>(n)]) > Width(Names[static_cast<size_t>(next)])) next = n;
+    const std::string words = feedback(t, asked, given);
+
+    (t.Mode == 1 ? Form->rbFind : Form->rbIdentify)->click();
+    for (const int follower : {next, -1})
+      for (const bool roundOnMap : {false, true}) {
+        if (follower >= 0 && roundOnMap) continue;
+        Form->Quiz->RoundOnMapText = roundOnMap ? legend : std::string();
+        const std::string shown = AfterAnswer(t.Mode, asked, given, follower);
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(shown.rfind(words, 0), 0u) << "the feedback comes first, whole";
+        if (roundOnMap) {
+          EXPECT_NE(shown.find(legend), std::string::npos) << "the legend is shown";
+        }
+        EXPECT_TRUE(InstructionsFit()) << InstructionLines() << " lines, the feedback " << Width(words)
+                                       << " pixels wide of " << Form->lblInstructions->width();
+      }
+    Form->Quiz->RoundOnMapText.clear();
+    Form->rbExplore->click();
+  }
+  // Every Find question on one line, so that it keeps the second line to itself.
+  for (const std::string& name : Names)
+    EXPECT_LE(Width(Format(LocalResText(kResFindQuestion), 39, name)), Form->lblInstructions->width()) << name;
+}
+
+// The letter after "&": the one a menu item or title is chosen by (0 for none).
+QChar ShortcutLetter(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] != u'&') return text[i + 1].toLower();
+    ++i;
+  }
+  return QChar();
+}
+
+TEST(ShortcutLetters, AreTheLettersAfterTheAmpersand) {
+  EXPECT_EQ(ShortcutLetter("&Quiz"), u'q');
+  EXPECT_EQ(ShortcutLetter("Ripassa i miei err&ori"), u'o');
+  EXPECT_EQ(ShortcutLetter("Help && About"), QChar());
+  EXPECT_EQ(ShortcutLetter("English"), QChar());
+}
+
+// Within the menu bar and within each menu, no two entries are chosen by the same letter.
+TEST_P(EveryLanguage, EachMenusShortcutLettersDiffer) {
+  std::vector<const QWidget*> menus = {Form->Teaching->mnuMain};
+  for (size_t i = 0; i < menus.size(); ++i) {
+    std::map<QChar, QString> taken;
+    for (const QAction* action : menus[i]->actions()) {
+      if (action->menu()) menus.push_back(action->menu());
+      const QChar letter = ShortcutLetter(action->text());
+      if (letter.isNull()) continue;
+      const auto [at, added] = taken.emplace(letter, action->text());
+      EXPECT_TRUE(added) << "\"" << action->text().toStdString() << "\" and \"" << at->second.toStdString()
+                         << "\" share the letter " << QString(letter).toStdString();
+    }
+  }
+  EXPECT_GE(menus.size(), 4u) << "the menu bar, Quiz, Help and the language menu";
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndEveryTranslation, EveryLanguage,
+                         ::testing::Values("en", "de", "fr", "es", "it", "pl", "nl"),
                          [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace

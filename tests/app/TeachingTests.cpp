@@ -297,7 +297,7 @@ TEST_F(Teaching, TheEndOfARoundShowsItsCountriesInBlueAndOrangeUntilTheLearnerMo
     AnswerFind(right);
   }
   ASSERT_EQ(Quiz->Turn, 39);
-  EXPECT_NE(Instructions().find("You have finished the Find Countries quiz. Blue: right, orange: wrong."), std::string::npos);
+  EXPECT_NE(Instructions().find("You have finished the Find Countries quiz. Blue right, orange wrong."), std::string::npos);
   // The pointer goes to the sea, so that no country is highlighted.
   SendMouse(QEvent::MouseMove, PointSub(kSea, Scroll()));
   SendMouse(QEvent::MouseMove, Point{8, 150});

@@ -211,7 +211,7 @@ TEST(Translations, InstallingALanguageLastsAsLongAsTheInstallation) {
   {
     const TLanguageInstallation german("de", kBuiltTranslations);
     EXPECT_EQ(CurrentLanguage(), "de");
-    EXPECT_EQ(LocalResText(kResFindFinished), "Du hast das Quiz „Länder finden“ geschafft.");
+    EXPECT_EQ(LocalResText(kResFindFinished), "Das Quiz „Länder finden“ ist geschafft.");
     EXPECT_EQ(QLocale().language(), QLocale::German);
   }
   EXPECT_EQ(CurrentLanguage(), "en");
@@ -224,22 +224,25 @@ TEST(Translations, TheScoreLineTakesEachLanguagesPluralForms) {
     int Right, Turns, Left;
     const char* Line;
   } cases[] = {
-      // Polish: one, a few (2-4, 22-24, ...) and many (5-21, 25-31, ..., 0).
-      {"pl", 1, 1, 38, "1 poprawna z 1 tury, zostało 38 tur"},
-      {"pl", 2, 2, 37, "2 poprawne z 2 tur, zostało 37 tur"},
-      {"pl", 5, 5, 34, "5 poprawnych z 5 tur, zostały 34 tury"},
-      {"pl", 22, 22, 17, "22 poprawne z 22 tur, zostało 17 tur"},
-      {"pl", 17, 17, 22, "17 poprawnych z 17 tur, zostały 22 tury"},
-      {"pl", 0, 0, 39, "0 poprawnych z 0 tur, zostało 39 tur"},
-      {"pl", 20, 38, 1, "20 poprawnych z 38 tur, została 1 tura"},
-      {"pl", 12, 37, 2, "12 poprawnych z 37 tur, zostały 2 tury"},
-      {"de", 1, 1, 38, "1 richtig von 1 Runde, noch 38 Runden"},
-      {"de", 0, 38, 1, "0 richtig von 38 Runden, noch 1 Runde"},
-      {"fr", 0, 0, 39, "0 bonne réponse sur 0 tour, encore 39 tours"},
-      {"fr", 2, 3, 36, "2 bonnes réponses sur 3 tours, encore 36 tours"},
-      {"es", 1, 2, 37, "1 acierto de 2 turnos, quedan 37 turnos"},
-      {"es", 30, 38, 1, "30 aciertos de 38 turnos, queda 1 turno"},
-      {"it", 1, 1, 38, "1 giusta su 1 turno, mancano 38 turni"},
+      // Polish: one, a few (2-4, 22-24, ...) and many (5-21, 25-31, ..., 0), a question each.
+      {"pl", 1, 1, 38, "Dobrze: 1 z 1 pytania, zostało 38 pytań"},
+      {"pl", 2, 2, 37, "Dobrze: 2 z 2 pytań, zostało 37 pytań"},
+      {"pl", 5, 5, 34, "Dobrze: 5 z 5 pytań, zostały 34 pytania"},
+      {"pl", 22, 22, 17, "Dobrze: 22 z 22 pytań, zostało 17 pytań"},
+      {"pl", 17, 17, 22, "Dobrze: 17 z 17 pytań, zostały 22 pytania"},
+      {"pl", 0, 0, 39, "Dobrze: 0 z 0 pytań, zostało 39 pytań"},
+      {"pl", 20, 38, 1, "Dobrze: 20 z 38 pytań, zostało 1 pytanie"},
+      {"pl", 12, 37, 2, "Dobrze: 12 z 37 pytań, zostały 2 pytania"},
+      // German counts questions ("Frage"): a "Runde" is the whole quiz.
+      {"de", 1, 1, 38, "1 von 1 Frage richtig, noch 38 Fragen"},
+      {"de", 0, 38, 1, "0 von 38 Fragen richtig, noch 1 Frage"},
+      {"de", 3, 5, 34, "3 von 5 Fragen richtig, noch 34 Fragen"},
+      {"fr", 0, 0, 39, "0 bonne réponse sur 0 question, encore 39 questions"},
+      {"fr", 2, 3, 36, "2 bonnes réponses sur 3 questions, encore 36 questions"},
+      {"es", 1, 2, 37, "1 acierto en 2 turnos, quedan 37 turnos"},
+      {"es", 30, 38, 1, "30 aciertos en 38 turnos, queda 1 turno"},
+      {"it", 1, 1, 38, "1 giusta su 1 domanda, mancano 38 domande"},
+      {"it", 3, 5, 34, "3 giuste su 5 domande, mancano 34 domande"},
       {"nl", 31, 39, 0, "31 goed van 39 beurten, nog 0 beurten"},
   };
   for (const TCase& c : cases) {

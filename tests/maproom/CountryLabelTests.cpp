@@ -131,11 +131,10 @@ TEST_F(CountryLabelPlans, EnglishNamesAndAnEmptyListKeepEveryEnglishLabel) {
 }
 
 TEST_F(CountryLabelPlans, SixLanguagesKeepTheMapsRulesAndFallBackOnlyWhereTheyMust) {
-  // The labels that keep their English text although the name differs: the French list names
-  // Russia "Russie, Fédération de" (the font has no comma); Polish "Macedonia Północna" finds no
-  // room in North Macedonia.
+  // The labels that keep their English text although the name differs: Polish "Macedonia
+  // Północna" finds no room in North Macedonia.
   const std::map<std::string, std::set<int>> kEnglishKept = {
-      {"de", {}}, {"fr", {31, 32}}, {"es", {}}, {"it", {}}, {"pl", {23}}, {"nl", {}}};
+      {"de", {}}, {"fr", {}}, {"es", {}}, {"it", {}}, {"pl", {23}}, {"nl", {}}};
   for (const auto& language : test::IsoCountryNames()) {
     SCOPED_TRACE(language.Language);
     const TLabelPlan plan = PlanCountryLabels(language.Names, Ground);

@@ -234,12 +234,12 @@ TEST(LabelText, TextThatIsNotUtf8IsRefused) {
   }
 }
 
-TEST(LabelText, TheFontHasEveryNameOfTheSixLanguagesButOne) {
+TEST(LabelText, TheFontHasEveryNameOfTheSixLanguages) {
   for (const auto& language : test::IsoCountryNames())
-    for (const std::string& name : language.Names)
-      // The French list names Russia by its inverted formal name; the font has no comma.
-      EXPECT_EQ(LabelFontHas(name), name != "Russie, Fédération de") << language.Language << ": " << name;
-  for (const char* name : {"Česko", "Россия", "", "   ", "L'Haÿ", "Côte d’Ivoire"}) EXPECT_FALSE(LabelFontHas(name)) << name;
+    for (const std::string& name : language.Names) EXPECT_TRUE(LabelFontHas(name)) << language.Language << ": " << name;
+  // ISO's inverted form of a name: the font has no comma.
+  for (const char* name : {"Česko", "Россия", "", "   ", "L'Haÿ", "Côte d’Ivoire", "Russie, Fédération de"})
+    EXPECT_FALSE(LabelFontHas(name)) << name;
   for (const char* name : {"Weißrussland", "IJsland", "We\u0328gry", "Bosnia\u00A0and Herzegovina"})
     EXPECT_TRUE(LabelFontHas(name)) << name;
 }
