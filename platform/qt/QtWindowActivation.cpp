@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QObject>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,18 +26,62 @@ constexpr const char* kKeeperProperty = "orvKeepsFixedSize";
 constexpr Qt::WindowStates kLargeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 // Watches one window's state and takes a maximised or full-screen state back.
+//
+// On Wayland that is not enough: the compositor answers a maximise request (the program's, or
+// the one Qt's own title bar makes whatever the window's flags say) with the screen's size, and
+// Qt commits the window at its fixed size before the program hears of the new state: the
+// compositor then drops the program. So there the platform window takes any size the compositor
+// gives it (the widget keeps its own fixed size, and so its layout), and the state taken back
+// restores the window's normal size within a frame.
 class TFixedSizeKeeper final : public QObject {
  public:
-  explicit TFixedSizeKeeper(QWidget& window) : QObject(&window), Window(window) { window.installEventFilter(this); }
+  explicit TFixedSizeKeeper(QWidget& window) : QObject(&window), Window(window) {
+    window.installEventFilter(this);
+    if (window.isVisible()) LetCompositorSizeWindow();
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &Window && event->type() == QEvent::WindowStateChange && (Window.windowState() & kLargeStates))
-      Window.setWindowState(Window.windowState() & ~kLargeStates);
+    if (watched != &Window) return false;
+    if (event->type() == QEvent::Show) LetCompositorSizeWindow();
+    if (event->type() == QEvent::WindowStateChange && (Window.windowState() & kLargeStates)) {
+      if (!Handle) {
+        TakeBack();
+      } else {
+        // The compositor takes the state back only once the window has shown itself in it:
+        // after the next paint has gone out.
+        TakeBackAfterPaint = true;
+        Window.update();
+      }
+    }
+    if (event->type() == QEvent::Paint && TakeBackAfterPaint) {
+      TakeBackAfterPaint = false;
+      QTimer::singleShot(0, this, [this] { TakeBack(); });
+    }
     return false;
   }
 
  private:
+  void TakeBack() {
+    if (Window.windowState() & kLargeStates) Window.setWindowState(Window.windowState() & ~kLargeStates);
+  }
+
+  void LetCompositorSizeWindow() {
+    QWindow* handle = Window.windowHandle();
+    if (!handle || handle == Handle || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return;
+    Handle = handle;
+    const auto unbound = [handle] {
+      if (handle->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    };
+    // The widget sets its fixed size on its platform window again whenever it changes.
+    connect(handle, &QWindow::maximumWidthChanged, this, unbound);
+    connect(handle, &QWindow::maximumHeightChanged, this, unbound);
+    unbound();
+  }
+
   QWidget& Window;
+  QWindow* Handle = nullptr;
+  bool TakeBackAfterPaint = false;
 };
 
 // One word of printable characters; anything else is not passed on.
