@@ -1,11 +1,20 @@
 #include "app/DesktopApp.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QSize>
 #include <QList>
+#include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Fonts.h"
+#include "platform/qt/QtWindowActivation.h"
 
 namespace orv {
 
@@ -29,7 +38,67 @@ std::optional<QByteArray> RoundVariable(const char* name) {
   return value;
 }
 
+// What the display guard holds while the QApplication is made (there is one at a time).
+struct THeldMessage {
+  QtMsgType Type;
+  std::string Category;
+  std::string File;
+  int Line;
+  std::string Function;
+  QString Text;
+};
+QtMessageHandler PreviousHandler = nullptr;
+std::vector<THeldMessage> HeldMessages;
+QByteArray PlatformReason;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::string category = context.category ? context.category : "";
+  if (type == QtFatalMsg) {
+    // Qt gives up on the platform: nothing is shown and nothing was written yet.
+    const QByteArray line = NoDisplayLine(PlatformReason, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(kNoDisplayExitCode);
+  }
+  // The platform's own first complaint names the cause; the plugin loader's follow-ups do not.
+  if (PlatformReason.isEmpty() && type != QtDebugMsg && category.starts_with("qt.qpa") && category != "qt.qpa.plugin")
+    PlatformReason = text.toLocal8Bit().trimmed();
+  HeldMessages.push_back({type, category, context.file ? context.file : "", context.line,
+                          context.function ? context.function : "", text});
+}
+
 }  // namespace
+
+QByteArray NoDisplayLine(const QByteArray& qtReason, const QByteArray& display, const QByteArray& waylandDisplay) {
+  QByteArray reason = qtReason;
+  if (display.isEmpty() && waylandDisplay.isEmpty())
+    reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  else if (reason.isEmpty() && !waylandDisplay.isEmpty())
+    reason = "could not connect to Wayland display " + waylandDisplay;
+  else if (reason.isEmpty())
+    reason = "could not connect to display " + display;
+  return "orvanto: cannot open the display (" + reason + ")\n";
+}
+
+TNoDisplayGuard::TNoDisplayGuard() : Active(true) {
+  HeldMessages.clear();
+  PlatformReason.clear();
+  PreviousHandler = qInstallMessageHandler(HoldMessage);
+}
+
+void TNoDisplayGuard::Release() {
+  if (!Active) return;
+  Active = false;
+  qInstallMessageHandler(PreviousHandler);
+  std::vector<THeldMessage> held;
+  held.swap(HeldMessages);
+  for (const THeldMessage& message : held) {
+    const QMessageLogContext context(message.File.c_str(), message.Line, message.Function.c_str(),
+                                     message.Category.c_str());
+    qt_message_output(message.Type, context, message.Text);
+  }
+}
 
 QByteArray WholeScaleFactors(const QByteArray& factors) {
   QList<QByteArray> entries = factors.split(';');
@@ -53,11 +122,27 @@ void TWholeFactorScaling::Restore() {
   ScaleFactor.reset();
 }
 
+QIcon ProgramIcon() {
+  QIcon built;
+  for (const int size : {16, 22, 24, 32, 48, 64, 128}) {
+    const QString file = QStringLiteral(":/orvanto/icons/%1.png").arg(size);
+    if (QFile::exists(file)) built.addFile(file, QSize(size, size));
+  }
+  return QIcon::fromTheme(QString::fromLatin1(DesktopAppId), built);
+}
+
 void IdentifyDesktopApplication() { QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopAppId)); }
 
+namespace detail {
+// Qt takes the launcher's id out of the environment as it starts.
+TScalingBeforeApplication::TScalingBeforeApplication() { RememberStartupNotificationId(); }
+}  // namespace detail
+
 TDesktopApplication::TDesktopApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  NoDisplay.Release();
   Scaling.Restore();
   IdentifyDesktopApplication();
+  setWindowIcon(ProgramIcon());
   InstallFontSubstitutes();
 }
 

@@ -3,6 +3,7 @@
 // installed under, and how it scales on screens of high resolution.
 #include <QApplication>
 #include <QByteArray>
+#include <QIcon>
 #include <optional>
 
 namespace orv {
@@ -40,15 +41,45 @@ QByteArray WholeScaleFactors(const QByteArray& factors);
 // window (Wayland's application id) to show its name and icon.
 void IdentifyDesktopApplication();
 
+// The program's icon: the icon theme's (the installed icon), else the pictures built into the
+// program, drawn from the same picture. Empty when neither is there.
+QIcon ProgramIcon();
+
+// Made before the QApplication, ended once it exists: when Qt cannot open the display it ends
+// the program with an abort and a screenful of advice about platform plugins; instead the
+// program says in one line on standard error that it cannot open the display, and why, and
+// exits with kNoDisplayExitCode. Qt's other messages meanwhile are held back and passed on when
+// the guard ends.
+class TNoDisplayGuard {
+ public:
+  TNoDisplayGuard();
+  ~TNoDisplayGuard() { Release(); }
+  TNoDisplayGuard(const TNoDisplayGuard&) = delete;
+  TNoDisplayGuard& operator=(const TNoDisplayGuard&) = delete;
+  void Release();
+
+ private:
+  bool Active = false;
+};
+
+// The line the program prints when it cannot open the display: Qt's reason (its first warning
+// of the platform, "could not connect to display :5"), else the display it could not reach, or
+// that neither variable is set (display and waylandDisplay: their values, empty when unset).
+QByteArray NoDisplayLine(const QByteArray& qtReason, const QByteArray& display, const QByteArray& waylandDisplay);
+
 namespace detail {
 // Comes first among the bases of TDesktopApplication, so that the factors are whole before
-// QApplication reads them.
+// QApplication reads them, and a display that cannot be opened is reported as such.
 struct TScalingBeforeApplication {
+  TScalingBeforeApplication();
+  TNoDisplayGuard NoDisplay;
   TWholeFactorScaling Scaling;
 };
 }  // namespace detail
 
-// The program's QApplication: whole-factor scaling, the desktop entry's name, the font
+// The program's QApplication: whole-factor scaling, one line and exit code 1 when there is no
+// display, the launcher's startup notification id kept, the desktop entry's name, the window
+// icon (window managers that do not match the window to the desktop entry show it), the font
 // substitutes the windows are laid out for.
 class TDesktopApplication : private detail::TScalingBeforeApplication, public QApplication {
  public:

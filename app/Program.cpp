@@ -109,10 +109,15 @@ TProgramResult RunProgram(const TProgramOptions& options) {
       QString problem;
       switch (instance->Acquire()) {
         case TQtInstanceLock::TResult::First:
+          if (!instance->ListenProblem().isEmpty())
+            std::fprintf(stderr, "orvanto: %s; a copy started later cannot reach this one\n",
+                         instance->ListenProblem().toLocal8Bit().constData());
           break;
         case TQtInstanceLock::TResult::Running:
-          alreadyRunning =
-              instance->Notify(ComposeInstanceNotice(QByteArray(InstanceMessage), StartupActivationToken()));
+          alreadyRunning = instance->Notify(ComposeInstanceNotice(
+              QByteArray(InstanceMessage), StartupActivationToken(), StartupNotificationId()));
+          // The launcher waits for this start to complete; the running copy's window answers it.
+          if (alreadyRunning) CompleteStartupNotification(StartupNotificationId());
           if (!alreadyRunning)
             problem = instance->LockFile() + QStringLiteral(": the copy that holds the lock does not answer");
           break;
@@ -147,11 +152,17 @@ TProgramResult RunProgram(const TProgramOptions& options) {
         help = std::make_unique<TDlgHelp>(about.get(), form.get());
         form->AboutBox = about.get();
         form->HelpBox = help.get();
+        // The three windows have fixed sizes: no maximise button, and no maximised state.
+        for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(about.get()),
+                                static_cast<QWidget*>(help.get())})
+          KeepFixedSize(*window);
         if (instance)
           instance->OnNotice = [f = form.get()](const QByteArray& line) {
             QByteArray notice;
             QByteArray activationToken;
-            SplitInstanceNotice(line, notice, activationToken);
+            QByteArray startupId;
+            SplitInstanceNotice(line, notice, activationToken, startupId);
+            const TRaiseStartupId raisedFor(startupId);
             f->AppMessage(notice, activationToken);
           };
         if (options.OnWindowsCreated) options.OnWindowsCreated(*form, *about, *help);

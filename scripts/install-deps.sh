@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev nlohmann-json3-dev
-  fonts-liberation2 clang xvfb xdotool x11-utils imagemagick libx11-dev libxfixes-dev
+  fonts-liberation2 clang xvfb xdotool x11-utils imagemagick libx11-dev libxfixes-dev libxcb1-dev
   qt6-wayland weston desktop-file-utils appstream librsvg2-bin dpkg-dev file
   qt6-l10n-tools qt6-translations-l10n iso-codes libicu-dev)
 missing=()

@@ -7,8 +7,10 @@
 #include <QThread>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace orv {
@@ -67,10 +69,20 @@ QString TQtInstanceLock::LockFile() const {
 
 QString TQtInstanceLock::SocketPath() const { return Folder.isEmpty() ? QString() : Folder + u'/' + Name_; }
 
+QString TQtInstanceLock::SocketAddress() {
+  const QString path = SocketPath();
+  if (path.isEmpty() || static_cast<size_t>(QFile::encodeName(path).size()) < sizeof(sockaddr_un::sun_path))
+    return path;
+  if (FolderHandle < 0) FolderHandle = ::open(QFile::encodeName(Folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (FolderHandle < 0) return path;
+  return QStringLiteral("/proc/self/fd/%1/").arg(FolderHandle) + Name_;
+}
+
 TQtInstanceLock::~TQtInstanceLock() {
   if (Server) Server->close();
   Server.reset();
   if (Lock) Lock->unlock();
+  if (FolderHandle >= 0) ::close(FolderHandle);
 }
 
 TQtInstanceLock::TResult TQtInstanceLock::Acquire() {
@@ -89,12 +101,13 @@ TQtInstanceLock::TResult TQtInstanceLock::Acquire() {
     return TResult::Failed;
   }
   // The lock is ours, so a socket file of that name is a leftover of a copy that died.
-  QLocalServer::removeServer(SocketPath());
+  const QString address = SocketAddress();
+  QLocalServer::removeServer(address);
   Server = std::make_unique<QLocalServer>();
   Server->setSocketOptions(QLocalServer::UserAccessOption);
   connect(Server.get(), &QLocalServer::newConnection, this, [this] { NewConnection(); });
   // Without the socket the copy still runs; it only cannot be told about later copies.
-  Server->listen(SocketPath());
+  if (!Server->listen(address)) ListenProblem_ = SocketPath() + QStringLiteral(": ") + Server->errorString();
   return TResult::First;
 }
 
@@ -119,7 +132,7 @@ bool TQtInstanceLock::Notify(const QByteArray& notice, int timeoutMs) {
   QDeadlineTimer deadline(timeoutMs);
   while (true) {
     QLocalSocket socket;
-    socket.connectToServer(SocketPath());
+    socket.connectToServer(SocketAddress());
     if (socket.waitForConnected(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
       socket.write(notice + '\n');
       bool written = true;

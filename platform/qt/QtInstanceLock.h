@@ -49,6 +49,12 @@ class TQtInstanceLock final : public QObject {
   // The lock file and the socket (empty when there is no folder for them).
   QString LockFile() const;
   QString SocketPath() const;
+  // The path the socket is made and reached by: SocketPath(), or, when that is longer than a
+  // socket's address may be (a deep runtime or temporary folder), the same file reached through
+  // this process's handle of the folder (/proc/self/fd/N/name).
+  QString SocketAddress();
+  // After First: false when the copy could not listen for notices (ListenProblem says why).
+  const QString& ListenProblem() const { return ListenProblem_; }
   // After Failed: the file or folder and what is wrong with it.
   const QString& Problem() const { return Problem_; }
   bool Listening() const { return Server && Server->isListening(); }
@@ -59,6 +65,8 @@ class TQtInstanceLock final : public QObject {
   QString Name_;
   QString Folder;
   QString Problem_;
+  QString ListenProblem_;
+  int FolderHandle = -1;
   std::unique_ptr<QLockFile> Lock;
   std::unique_ptr<QLocalServer> Server;
 };

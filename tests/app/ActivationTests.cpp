@@ -39,6 +39,37 @@ TEST(ActivationTest, NoticeCarriesTheTokenAfterATab) {
   }
 }
 
+TEST(ActivationTest, NoticeCarriesTheStartupNotificationIdAfterTheToken) {
+  struct TCase {
+    const char* Token;
+    const char* Id;
+    const char* Line;
+    const char* TokenRead;
+    const char* IdRead;
+  } cases[] = {
+      {"", "launcher-7_TIME42", "Check for Orvanto instance\t\tlauncher-7_TIME42", "", "launcher-7_TIME42"},
+      {"kwin-1", "launcher-7_TIME42", "Check for Orvanto instance\tkwin-1\tlauncher-7_TIME42", "kwin-1",
+       "launcher-7_TIME42"},
+      {"kwin-1", "", "Check for Orvanto instance\tkwin-1", "kwin-1", ""},
+      {"kwin-1", "two words", "Check for Orvanto instance\tkwin-1", "kwin-1", ""},
+      {"bad token", "id\t1", "Check for Orvanto instance", "", ""},
+  };
+  for (const TCase& c : cases) {
+    const QByteArray line = ComposeInstanceNotice("Check for Orvanto instance", c.Token, c.Id);
+    EXPECT_EQ(line, QByteArray(c.Line)) << c.Id;
+    QByteArray message;
+    QByteArray token;
+    QByteArray id;
+    SplitInstanceNotice(line, message, token, id);
+    EXPECT_EQ(message, "Check for Orvanto instance") << c.Id;
+    EXPECT_EQ(token, QByteArray(c.TokenRead)) << c.Id;
+    EXPECT_EQ(id, QByteArray(c.IdRead)) << c.Id;
+  }
+  // The launcher's message; a value with a space, a quote or a backslash is quoted.
+  EXPECT_EQ(StartupRemoveMessage("launcher-7_TIME42"), "remove: ID=launcher-7_TIME42");
+  EXPECT_EQ(StartupRemoveMessage("a b\"c\\"), "remove: ID=\"a b\\\"c\\\\\"");
+}
+
 TEST(ActivationTest, SecondCopyHandsItsTokenToTheFirstWhichKeepsNoneInItsEnvironment) {
   const std::string name = "ActivationSecondCopy";
   TFakeAppBoxes boxes;

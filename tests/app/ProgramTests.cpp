@@ -287,6 +287,61 @@ TEST_F(ProgramTest, SecondCopyTellsTheFirstAndEndsWithoutAWindow) {
             "1");
 }
 
+// The three windows have fixed sizes: none offers a maximise button, and a request to maximise
+// one (the program's own or the window system's) leaves it at its size and not maximised.
+TEST_F(ProgramTest, FixedSizeWindowsOfferNoMaximiseAndStayTheirSize) {
+  Options.ProgramFolder = MakeProgramFolder(Name);
+  SetSettingsValue(SettingsFile, "Software/Ixo/Orvanto/SplashScreen", 0);
+  struct TSeen {
+    QSize Before, After;
+    bool Button = true;
+    bool Maximised = true;
+  };
+  std::vector<TSeen> seen;
+  const auto request = [&](QWidget& window, bool byState) {
+    TSeen s;
+    s.Before = window.size();
+    // Without CustomizeWindowHint the window system chooses the buttons, maximise among them.
+    s.Button = !(window.windowFlags() & Qt::CustomizeWindowHint) || (window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    if (byState)
+      window.setWindowState(Qt::WindowMaximized);
+    else
+      window.showMaximized();
+    QCoreApplication::processEvents();
+    s.After = window.size();
+    s.Maximised = window.isMaximized() || window.isFullScreen();
+    seen.push_back(s);
+  };
+  const TProgramResult result = Run({
+      [&] { return Form->isVisible(); },
+      [&] {
+        request(*Form, false);
+        request(*Form, true);
+        Form->showFullScreen();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Form->isFullScreen());
+        About->show();
+        request(*About, false);
+        About->hide();
+        Help->show();
+        request(*Help, true);
+        Help->hide();
+        return true;
+      },
+      [&] {
+        Form->close();
+        return true;
+      },
+  });
+  EXPECT_EQ(result.End, TProgramEnd::Finished);
+  ASSERT_EQ(seen.size(), 4u);
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_FALSE(seen[i].Button) << i;
+    EXPECT_FALSE(seen[i].Maximised) << i;
+    EXPECT_EQ(seen[i].After, seen[i].Before) << i;
+  }
+}
+
 // Runs the program with a lock file in the way of the lock, or with no place for one: it opens
 // its window all the same.
 class ProgramLockTest : public ProgramTest {
@@ -472,6 +527,31 @@ TEST(InstanceLockTest, SecondLockFindsTheFirstAndItsNoticeArrives) {
   // Another user's copy uses another name and is not in the way.
   TQtInstanceLock otherUser(QStringLiteral("OVT32-locktest-someone-else"));
   EXPECT_EQ(otherUser.Acquire(), TQtInstanceLock::TResult::First);
+}
+
+// A socket's address holds at most 107 bytes; a runtime folder deep enough to pass that (a build
+// tree's test folder, a long TMPDIR) must not leave the first copy deaf to later ones.
+TEST(InstanceLockTest, NoticeArrivesThroughAFolderTooDeepForASocketAddress) {
+  std::string folder = MakeTestFolder("InstanceLockDeep");
+  while (folder.size() < 120) folder += "a-folder-deep-down/";
+  folder = MakePrivateFolder(folder + "runtime");
+  const QString name = QStringLiteral("OVT32-deep");
+  ASSERT_GT(folder.size() + 1 + name.size(), 107u);
+  TQtInstanceLock first(name, QString::fromStdString(folder));
+  ASSERT_EQ(first.Acquire(), TQtInstanceLock::TResult::First);
+  EXPECT_TRUE(first.Listening());
+  EXPECT_EQ(first.ListenProblem(), QString());
+  EXPECT_TRUE(std::filesystem::is_socket(folder + "/OVT32-deep"));
+  std::vector<QByteArray> notices;
+  first.OnNotice = [&](const QByteArray& notice) { notices.push_back(notice); };
+
+  TQtInstanceLock second(name, QString::fromStdString(folder));
+  EXPECT_EQ(second.Acquire(), TQtInstanceLock::TResult::Running);
+  EXPECT_TRUE(second.Notify("Check for Orvanto instance"));
+  QDeadlineTimer limit(10000);
+  while (notices.empty() && !limit.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], QByteArray("Check for Orvanto instance"));
 }
 
 TEST(InstanceLockTest, LockIsFreeAgainWhenTheFirstCopyEnds) {

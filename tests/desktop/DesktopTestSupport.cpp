@@ -107,6 +107,11 @@ int TRunningProgram::ExitCode() const {
 
 QByteArray TRunningProgram::Output() { return Process->readAll(); }
 
+QByteArray TRunningProgram::WaitForOutput(int timeoutMs) {
+  if (Process->bytesAvailable() == 0) Process->waitForReadyRead(timeoutMs);
+  return Process->readAll();
+}
+
 bool TRunningProgram::WaitForEnd(int timeoutMs) {
   return Process->state() == QProcess::NotRunning || Process->waitForFinished(timeoutMs);
 }
@@ -211,8 +216,11 @@ std::map<std::string, std::string> FileTree(const std::string& folder) {
   for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const fs::path relative = fs::relative(it->path(), folder);
     std::string stamp = it->is_directory() ? "folder" : std::to_string(it->file_size(error));
-    if (!it->is_directory())
-      stamp += " " + std::to_string(fs::last_write_time(it->path(), error).time_since_epoch().count());
+    if (!it->is_directory()) {
+      // Appended apart: GCC 12 at -O3 warns falsely (-Wrestrict) about " " + a temporary.
+      stamp += ' ';
+      stamp += std::to_string(fs::last_write_time(it->path(), error).time_since_epoch().count());
+    }
     tree[relative.string()] = stamp;
   }
   return tree;

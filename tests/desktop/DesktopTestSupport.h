@@ -50,6 +50,8 @@ class TRunningProgram {
   bool WaitForEnd(int timeoutMs);
   int ExitCode() const;
   QByteArray Output();
+  // What it has written since, waiting up to the time given for something to come.
+  QByteArray WaitForOutput(int timeoutMs);
 
  private:
   std::unique_ptr<QProcess> Process;

@@ -80,6 +80,21 @@ TEST_F(WaylandTest, ProgramRunsNativelyUnderHeadlessWestonThroughAPointerSweep) 
   EXPECT_FALSE(sweep.Output.contains("Failed")) << sweep.Output.constData();
 }
 
+// Under Weston with Qt's own title bar, a maximise request for a fixed-size window made the
+// compositor drop the program ("xdg_surface geometry ... does not match the configured
+// maximized state"), and the learner's answers with it.
+TEST_F(WaylandTest, FixedSizeWindowsOfferNoMaximiseAndSurviveAMaximiseRequest) {
+  const TCommandResult run = RunCommand(QStringLiteral(ORVANTO_WAYLAND_MAXIMISE), {}, environment,
+                                        QString::fromStdString(home), 120000);
+  const QByteArray log = ReadAll(home + "/weston.log");
+  EXPECT_EQ(run.ExitCode, 0) << run.Output.constData() << log.constData();
+  EXPECT_TRUE(run.Output.contains("platform wayland, main exposed 1 kept 1, about exposed 1 kept 1, end 5"))
+      << run.Output.constData();
+  EXPECT_FALSE(log.contains("does not match")) << log.constData();
+  EXPECT_FALSE(run.Output.contains("Wayland connection")) << run.Output.constData();
+  EXPECT_TRUE(weston->Ok());
+}
+
 TEST_F(WaylandTest, ProgramStartsOnWaylandAndASecondCopyTellsTheFirst) {
   TRunningProgram first(QStringLiteral(ORVANTO_PROGRAM), {}, environment, QString::fromStdString(home));
   QThread::msleep(2000);
