@@ -17,6 +17,10 @@ namespace {
 constexpr int kMostShift = 16;
 // How near its country a label's nearest letter lies at most.
 constexpr int kNearCountry = 3;
+// How many clear pixels a label keeps from every other label's letters, across and diagonally:
+// more than the one that parts the letters and stacked letters within a label, so that two names
+// never read as one (a stacked name's last letter one row above the next name runs on into it).
+constexpr int kLabelGap = 2;
 // The longest name written on the map, in characters.
 constexpr size_t kLongestName = 40;
 // The choices of lines tried for one name, cheapest first.
@@ -39,10 +43,10 @@ class TTakenPixels {
       if (m.X >= 0 && m.Y >= 0 && m.X < Width && m.Y < Height) Count[Index(m)] += step;
     }
   }
-  // Whether a letter of some label lies on the pixel or next to it.
+  // Whether a letter of some label lies on the pixel or within kLabelGap pixels of it.
   bool Near(Point m) const {
-    for (int y = IMax(0, m.Y - 1); y <= IMin(Height - 1, m.Y + 1); ++y)
-      for (int x = IMax(0, m.X - 1); x <= IMin(Width - 1, m.X + 1); ++x)
+    for (int y = IMax(0, m.Y - kLabelGap); y <= IMin(Height - 1, m.Y + kLabelGap); ++y)
+      for (int x = IMax(0, m.X - kLabelGap); x <= IMin(Width - 1, m.X + kLabelGap); ++x)
         if (Count[Index(Point{x, y})] > 0) return true;
     return false;
   }

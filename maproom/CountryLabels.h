@@ -6,7 +6,8 @@
 //   - every letter lies on the map;
 //   - no letter lies under the shape of a nation whose highlight is not followed by this label
 //     (so a highlight never nicks it);
-//   - no letter touches another label's letters;
+//   - two clear pixels part its letters from every other label's (one parts the letters
+//     within a label);
 //   - the label lies on or beside its country (a letter within three pixels of it).
 // A country whose name the font cannot write, or for which no place keeps those rules, keeps its
 // English label; so do Andorra, Liechtenstein and Monaco (labels 42..44), which the list does

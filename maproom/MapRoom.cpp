@@ -83,9 +83,15 @@ void TMapRoom::Display(TKV8ImageData* surface) {
 
 void TMapRoom::DisplayOverlays(TKV8ImageData* surface) {
   TRoom::DisplayOverlays(surface);
-  DrawRoundColours(surface);
-  if (HasHighlight) DrawCountry(surface, Highlighted, true);
-  if (FlashShown) DrawCountry(surface, FlashNation, true);
+  // Each country as it shows now: the highlighted one, the flashed one, a round's colours.
+  for (int n = 0; n < NationCount; ++n) {
+    if (MainNation(n) != n) continue;
+    const uint8_t colour = ShownColour(n);
+    if (colour == NationColour[n])
+      DrawCountry(surface, n, true);
+    else if (colour != 0)
+      DrawCountryInColour(surface, n, colour);
+  }
   if (ShowNames) DrawAllNames(surface);
 }
 
@@ -94,9 +100,34 @@ void TMapRoom::DrawCountry(TKV8ImageData* surface, int nation, bool on) {
   DrawNationPart(surface, nation, on);
   const int second = SecondNationPart(nation);
   if (second >= 0) DrawNationPart(surface, second, on);
-  // A country switched off shows its colour of a finished round again.
-  if (!on && nation >= 0 && nation < NationCount && RoundColour[static_cast<size_t>(nation)] != 0)
-    DrawCountryInColour(surface, nation, RoundColour[static_cast<size_t>(nation)]);
+}
+
+uint8_t TMapRoom::ShownColour(int nation) const {
+  nation = MainNation(nation);
+  if (nation < 0 || nation >= NationCount) return 0;
+  const uint8_t round = RoundColour[static_cast<size_t>(nation)];
+  // A flash lights the right answer alone: the pointer's highlight waits until it ends.
+  if (FlashNation >= 0) return FlashShown && MainNation(FlashNation) == nation ? NationColour[nation] : round;
+  if (!HasHighlight || MainNation(Highlighted) != nation) return round;
+  if (!RoundShown()) return NationColour[nation];
+  // Over a finished round the highlight keeps the country's answer readable.
+  if (round == RoundRightColour) return RoundRightPointedColour;
+  if (round == RoundWrongColour) return RoundWrongPointedColour;
+  return RoundPointedColour;
+}
+
+bool TMapRoom::RoundShown() const {
+  return std::any_of(RoundColour.begin(), RoundColour.end(), [](uint8_t c) { return c != 0; });
+}
+
+void TMapRoom::RedrawCountry(TKV8ImageData* surface, int nation) {
+  const uint8_t colour = ShownColour(nation);
+  if (colour != 0 && colour == NationColour[MainNation(nation)]) {
+    DrawCountry(surface, nation, true);
+    return;
+  }
+  DrawCountry(surface, nation, false);
+  if (colour != 0) DrawCountryInColour(surface, nation, colour);
 }
 
 void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
@@ -114,16 +145,19 @@ void TMapRoom::DrawNationPart(TKV8ImageData* surface, int nation, bool on) {
   surface->DrawMasked(PointSub(pos, Point{ScrollX, ScrollY}), source, sourceRect, *sheet, TopLeft(shape),
                       NationColour[nation]);
 
-  if (ShowNames) {
-    // Every label is drawn again over the shape's rectangle, clipped to it and in the order of
-    // a full redraw: labels of other countries that reach into the rectangle come back too,
-    // stacked as a full redraw stacks them, and nothing outside the rectangle changes.
-    TClipKeeper keep(*surface);
-    Rect clip;
-    IntersectRect(clip, keep.Saved, RectAdd(onMap, Point{-ScrollX, -ScrollY}));
-    surface->SetClipRect(clip);
-    DrawAllNames(surface);
-  }
+  DrawNamesOver(surface, onMap);
+}
+
+void TMapRoom::DrawNamesOver(TKV8ImageData* surface, const Rect& onMap) {
+  if (!ShowNames) return;
+  // Every label is drawn again over the rectangle, clipped to it and in the order of a full
+  // redraw: labels of other countries that reach into the rectangle come back too, stacked as a
+  // full redraw stacks them, and nothing outside the rectangle changes.
+  TClipKeeper keep(*surface);
+  Rect clip;
+  IntersectRect(clip, keep.Saved, RectAdd(onMap, Point{-ScrollX, -ScrollY}));
+  surface->SetClipRect(clip);
+  DrawAllNames(surface);
 }
 
 void TMapRoom::DrawAllNames(TKV8ImageData* surface) {
@@ -218,12 +252,14 @@ bool TMapRoom::ControlEvent(TControlBox* box, uint8_t event) {
     if (Mode != MapModeIdentify || World->MapHoverAllowed()) {
       if (HasHighlight != found || (found && Highlighted != nation)) {
         changed = true;
-        if (HasHighlight) DrawCountry(World->Work, Highlighted, false);
+        const bool had = HasHighlight;
+        const int old = Highlighted;
         HasHighlight = found;
         if (found) Highlighted = static_cast<uint8_t>(nation);
+        if (had) RedrawCountry(World->Work, old);
       }
       if (changed) {
-        if (HasHighlight) DrawCountry(World->Work, Highlighted, true);
+        if (HasHighlight) RedrawCountry(World->Work, Highlighted);
         World->ReportCountryPointed(Highlighted, HasHighlight);
       }
     }

@@ -55,13 +55,22 @@ class TMapRoom : public TRoom {
   bool ControlEvent(TControlBox* box, uint8_t event) override;
   // The visible part of the map, then the overlays.
   void Display(TKV8ImageData* surface) override;
-  // The round's colours, the highlighted country and the flashed one, then (Explore) every name
-  // label.
+  // Every country as ShownColour has it (the highlighted one, the flashed one, a finished
+  // round's colours), then (Explore) every name label.
   void DisplayOverlays(TKV8ImageData* surface) override;
   void ReleaseImages(bool final) override;
 
   // A country with all its parts switched on (highlight) or off (plain map).
   void DrawCountry(TKV8ImageData* surface, int nation, bool on);
+  // The colour a country shows over the map now: its highlight colour (highlighted, or flashed),
+  // the colour of its answer in a finished round, a pointed shade of that while the round is
+  // shown, or 0 for the plain map.
+  uint8_t ShownColour(int nation) const;
+  // Draws a country again as ShownColour has it (after its highlight, a flash or a round's
+  // colour changed).
+  void RedrawCountry(TKV8ImageData* surface, int nation);
+  // Whether a finished round's colours are shown.
+  bool RoundShown() const;
   // One nation's shape switched on or off; while the names show, every label over its rectangle is
   // drawn again on top, clipped to it.
   void DrawNationPart(TKV8ImageData* surface, int nation, bool on);
@@ -93,8 +102,6 @@ class TMapRoom : public TRoom {
   bool RunPracticeScript(const std::string& name, const std::string& argument);
   // Brings a nation's main part into view as "SELECT_COUNTRY" does; true when the view moved.
   bool RevealNation(int nation);
-  // Every country of a finished round in its round colour.
-  void DrawRoundColours(TKV8ImageData* surface);
   // A country with all its parts in one colour, exactly where its pixels are.
   void DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t colour);
   // Forgets the round's colours and the flash (a mode change).
@@ -127,11 +134,17 @@ class TMapRoom : public TRoom {
   void MoveHighlight(const std::string& direction);
   void PressHighlight();
   void SetFlash(int nation, bool shown);
+  void EndFlash();
+  // A country of a finished round in the colour of its answer.
+  void ShowRoundAnswer(int nation, uint8_t colour);
+  // While the names show, every label over the map rectangle is drawn again on top, clipped to
+  // it.
+  void DrawNamesOver(TKV8ImageData* surface, const Rect& onMap);
   // Makes the label sheet for the world's country names (planned again when they changed).
   void MakeLabels();
 
-  // Each country's centre on the map, worked out at the first keyboard move.
-  std::optional<TNationCentres> Centres;
+  // Each country's centre and neighbours on the map, worked out at the first keyboard move.
+  std::optional<TNationCompass> Compass;
 };
 
 // Lets the room script's MAPROOM lines create TMapRoom objects.

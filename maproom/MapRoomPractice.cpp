@@ -36,17 +36,10 @@ bool TMapRoom::RunPracticeScript(const std::string& name, const std::string& arg
   } else if (name == "FLASH_OFF") {
     if (FlashNation >= 0) SetFlash(FlashNation, false);
   } else if (name == "FLASH_END") {
-    if (FlashNation >= 0) SetFlash(FlashNation, false);
-    FlashNation = -1;
+    EndFlash();
   } else if (name == "ROUND_RIGHT" || name == "ROUND_WRONG") {
     const int nation = NationArgument(argument);
-    if (nation < 0) return true;
-    const uint8_t colour = name == "ROUND_RIGHT" ? RoundRightColour : RoundWrongColour;
-    RoundColour[static_cast<size_t>(MainNation(nation))] = colour;
-    if (!HasImages() || !World) return true;
-    DrawCountryInColour(World->Work, nation, colour);
-    // The highlight stays on top, as a full redraw would show it.
-    if (HasHighlight && SameCountry(Highlighted, nation)) DrawCountry(World->Work, Highlighted, true);
+    if (nation >= 0) ShowRoundAnswer(nation, name == "ROUND_RIGHT" ? RoundRightColour : RoundWrongColour);
   } else if (name == "MOVE_HIGHLIGHT") {
     MoveHighlight(argument);
   } else if (name == "PRESS_HIGHLIGHT") {
@@ -64,17 +57,36 @@ void TMapRoom::ClearPractice() {
 }
 
 void TMapRoom::SetFlash(int nation, bool shown) {
+  const int before = FlashNation;
   FlashNation = nation;
   FlashShown = shown;
   if (!HasImages() || !World) return;
-  DrawCountry(World->Work, nation, shown);
-  // Switched off, the country shows what lies under the flash: the pointer's highlight.
-  if (!shown && HasHighlight && SameCountry(Highlighted, nation)) DrawCountry(World->Work, Highlighted, true);
+  if (before >= 0 && !SameCountry(before, nation)) RedrawCountry(World->Work, before);
+  RedrawCountry(World->Work, nation);
+  // The pointer's highlight hides while the flash runs: only the right answer is lit.
+  if (HasHighlight && !SameCountry(Highlighted, nation)) RedrawCountry(World->Work, Highlighted);
 }
 
-void TMapRoom::DrawRoundColours(TKV8ImageData* surface) {
-  for (int n = 0; n < NationCount; ++n)
-    if (RoundColour[static_cast<size_t>(n)] != 0) DrawCountryInColour(surface, n, RoundColour[static_cast<size_t>(n)]);
+void TMapRoom::EndFlash() {
+  const int before = FlashNation;
+  FlashNation = -1;
+  FlashShown = false;
+  if (before < 0 || !HasImages() || !World) return;
+  RedrawCountry(World->Work, before);
+  if (HasHighlight && !SameCountry(Highlighted, before)) RedrawCountry(World->Work, Highlighted);
+}
+
+void TMapRoom::ShowRoundAnswer(int nation, uint8_t colour) {
+  RoundColour[static_cast<size_t>(MainNation(nation))] = colour;
+  // In Identify the highlight is the question: with the round over, the last country asked
+  // shows its answer like the others.
+  const bool question = Mode == MapModeIdentify && HasHighlight;
+  if (question) HasHighlight = false;
+  if (!HasImages() || !World) return;
+  if (question) RedrawCountry(World->Work, Highlighted);
+  RedrawCountry(World->Work, nation);
+  // The first colour of a round changes how the highlighted country is shown.
+  if (HasHighlight && !SameCountry(Highlighted, nation)) RedrawCountry(World->Work, Highlighted);
 }
 
 void TMapRoom::DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t colour) {
@@ -97,6 +109,7 @@ void TMapRoom::DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t c
     pieceSurface->FlipVertical = pieceSurface->FlipHorizontal = false;
     pieceSurface->FillRect(pieceSurface->GetBounds(), colour);
     surface->DrawMasked(at, *pieceSurface, pieceSurface->GetBounds(), *sheet, TopLeft(shape), NationColour[part]);
+    DrawNamesOver(surface, NationMapRect(part));
   }
 }
 
@@ -104,28 +117,31 @@ void TMapRoom::MoveHighlight(const std::string& direction) {
   if (HoldsStill() || !HasImages() || !World) return;
   // As for the pointer: during an Identify quiz the highlight is the question.
   if (Mode == MapModeIdentify && !World->MapHoverAllowed()) return;
-  if (!Centres) Centres = NationCentres(*NationsImage->GetSurface());
+  if (!Compass) Compass = MakeNationCompass(*NationsImage->GetSurface());
   int target = -1;
   if (!HasHighlight) {
     // The first step lands on the country nearest the middle of the view, whatever the key.
-    target = NearestNationTo(*Centres, Point{ScrollX + ViewWidth / 2, ScrollY + ViewHeight / 2});
+    target = NearestNationTo(Compass->Centres, Point{ScrollX + ViewWidth / 2, ScrollY + ViewHeight / 2});
   } else if (direction == "LEFT") {
-    target = NearestNationToward(*Centres, Highlighted, TCompass::Left);
+    target = NearestNationToward(*Compass, Highlighted, TCompass::Left);
   } else if (direction == "RIGHT") {
-    target = NearestNationToward(*Centres, Highlighted, TCompass::Right);
+    target = NearestNationToward(*Compass, Highlighted, TCompass::Right);
   } else if (direction == "UP") {
-    target = NearestNationToward(*Centres, Highlighted, TCompass::Up);
+    target = NearestNationToward(*Compass, Highlighted, TCompass::Up);
   } else if (direction == "DOWN") {
-    target = NearestNationToward(*Centres, Highlighted, TCompass::Down);
+    target = NearestNationToward(*Compass, Highlighted, TCompass::Down);
   }
   if (target < 0) return;
-  if (HasHighlight) DrawCountry(World->Work, Highlighted, false);
+  const bool had = HasHighlight;
+  const int old = Highlighted;
   Highlighted = static_cast<uint8_t>(target);
   HasHighlight = true;
-  if (RevealNation(target))
+  if (RevealNation(target)) {
     Display(World->Work);
-  else
-    DrawCountry(World->Work, Highlighted, true);
+  } else {
+    if (had) RedrawCountry(World->Work, old);
+    RedrawCountry(World->Work, Highlighted);
+  }
   World->ReportCountryPointed(Highlighted, true);
 }
 

@@ -36,7 +36,7 @@ const Point NationMapPos[NationCount] = {
     {326, 322},  // 28 Poland
     {22, 515},  // 29 Portugal
     {404, 419},  // 30 Romania
-    {405, 3},  // 31 Russia
+    {405, 0},  // 31 Russia
     {378, 311},  // 32 Russia, second part
     {393, 467},  // 33 Serbia
     {359, 410},  // 34 Slovakia
@@ -44,11 +44,15 @@ const Point NationMapPos[NationCount] = {
     {43, 489},  // 36 Spain
     {293, 70},  // 37 Sweden
     {235, 448},  // 38 Switzerland
-    {488, 520},  // 39 Turkey
+    {488, 515},  // 39 Turkey
     {419, 325},  // 40 Ukraine
     {104, 217},  // 41 United Kingdom
 };
 
+// Russia, Turkey and Ukraine run on to the map's east edge (and Russia to its top): their
+// rectangles reach its last column, so that every pixel the map shows of them highlights and
+// answers. The grown shapes of Turkey and Ukraine found no room left among their old neighbours
+// on the sheet; they lie beside Russia's.
 const Rect NationSpriteRect[NationCount] = {
     {135, 417, 159, 466},  // 0
     {359, 245, 445, 288},  // 1
@@ -81,7 +85,7 @@ const Rect NationSpriteRect[NationCount] = {
     {163, 275, 270, 367},  // 28
     {92, 548, 145, 634},  // 29
     {92, 466, 205, 548},  // 30
-    {446, 0, 597, 343},  // 31
+    {446, 0, 601, 346},  // 31
     {159, 258, 188, 273},  // 32
     {529, 524, 579, 594},  // 33
     {337, 334, 399, 366},  // 34
@@ -89,8 +93,8 @@ const Rect NationSpriteRect[NationCount] = {
     {0, 281, 163, 417},  // 36
     {240, 368, 334, 614},  // 37
     {171, 430, 225, 460},  // 38
-    {145, 548, 213, 638},  // 39
-    {0, 148, 137, 281},  // 40
+    {601, 133, 673, 228},  // 39
+    {601, 0, 742, 133},  // 40
     {0, 417, 92, 591},  // 41
 };
 

@@ -37,6 +37,12 @@ extern const std::uint8_t NationColour[NationCount];
 // learners can tell apart).
 constexpr std::uint8_t RoundRightColour = 244;
 constexpr std::uint8_t RoundWrongColour = 245;
+// While a finished round is shown, the country under the pointer (or the keyboard's highlight)
+// is drawn in a darker shade of its round colour, or in grey when the round did not ask it:
+// never in the highlight colours, whose reds and oranges would read as a wrong answer.
+constexpr std::uint8_t RoundRightPointedColour = 240;
+constexpr std::uint8_t RoundWrongPointedColour = 242;
+constexpr std::uint8_t RoundPointedColour = 237;
 
 // Top-left of each label on the map (map pixels).
 extern const Point LabelPos[LabelCount];

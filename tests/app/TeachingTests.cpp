@@ -528,7 +528,7 @@ TEST_F(Teaching, AFindRoundPlayedWithTheKeyboardAlone) {
   QTest::keyClick(window, Qt::Key_M, Qt::ControlModifier);
   ASSERT_TRUE(View->hasFocus()) << "and so does Ctrl+M";
 
-  const TNationCentres centres = NationCentres(*Room->NationsImage->GetSurface());
+  const TNationCompass compass = MakeNationCompass(*Room->NationsImage->GetSurface());
   const std::pair<Qt::Key, TCompass> keys[] = {
       {Qt::Key_Left, TCompass::Left}, {Qt::Key_Right, TCompass::Right}, {Qt::Key_Up, TCompass::Up}, {Qt::Key_Down, TCompass::Down}};
   int presses = 0;
@@ -544,7 +544,7 @@ TEST_F(Teaching, AFindRoundPlayedWithTheKeyboardAlone) {
       const int n = next.front();
       next.pop();
       for (const auto& [key, direction] : keys) {
-        const int to = NearestNationToward(centres, n, direction);
+        const int to = NearestNationToward(compass, n, direction);
         if (to >= 0 && !cameFrom.count(to)) {
           cameFrom[to] = {n, key};
           next.push(to);

@@ -92,12 +92,14 @@ class CountryLabelPlans : public ::testing::Test {
         if (shape != TLabelGround::kNoShape) {
           EXPECT_TRUE(LabelRedrawnOver(k, shape)) << "nation " << int(shape) << " covers " << p.X << ", " << p.Y;
         }
-        // No letter touches another label's letters.
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
+        // Two clear pixels, across and diagonally, part it from every other label's letters:
+        // more than the one between its own letters, so that two names never read as one.
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx) {
             const auto near = owner.find({p.X + dx, p.Y + dy});
             if (near != owner.end() && near->second != k)
-              ADD_FAILURE() << "touches label " << near->second << " at " << p.X << ", " << p.Y;
+              ADD_FAILURE() << "comes within " << std::max(std::abs(dx), std::abs(dy)) << " pixels of label " << near->second
+                            << " at " << p.X << ", " << p.Y;
           }
         // On or beside its country.
         for (int dy = -3; dy <= 3; ++dy)
@@ -224,9 +226,9 @@ TEST(CountryLabelPlan, ATranslatedLabelKeepsClearOfItsNeighboursLetters) {
   std::set<std::pair<int, int>> romania;
   for (const Point& p : ground.EnglishInk[30]) romania.insert({p.X, p.Y});
   for (const Point& p : FinalInk(ground, plan, 31))
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        EXPECT_EQ(romania.count({p.X + dx, p.Y + dy}), 0u) << "touches ROMANIA at " << p.X << ", " << p.Y;
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        EXPECT_EQ(romania.count({p.X + dx, p.Y + dy}), 0u) << "comes within two pixels of ROMANIA at " << p.X << ", " << p.Y;
 }
 
 }  // namespace

@@ -235,7 +235,9 @@ TEST_F(MapData, ShapesAreExactlyTheirCountryOnTheMap) {
     ASSERT_GE(Fill[static_cast<size_t>(c)], 0) << CountryNames[c];
     EXPECT_TRUE(fills.insert(Fill[static_cast<size_t>(c)]).second) << CountryNames[c] << " shares its fill";
   }
-  const std::set<int> cutAtTheEdge = {29, 36, 37};  // Russia, Turkey, Ukraine
+  // The countries that run on beyond the map: every pixel of them it shows, up to its last
+  // column and its top row, is in their shapes.
+  const std::set<int> atTheEdge = {29, 36, 37};  // Russia, Turkey, Ukraine
   for (int c = 0; c < CountryCount; ++c) {
     uint8_t fill = static_cast<uint8_t>(Fill[static_cast<size_t>(c)]);
     std::set<std::pair<int, int>> shape;
@@ -251,7 +253,7 @@ TEST_F(MapData, ShapesAreExactlyTheirCountryOnTheMap) {
       }
     }
     // Within its rectangles every pixel of the country is in its shape; outside them only
-    // what the table cuts off at the map's edge.
+    // islands far from it.
     int total = 0, missed = 0;
     for (int y = 0; y < Map.Height; ++y)
       for (int x = 0; x < Map.Width; ++x) {
@@ -263,7 +265,10 @@ TEST_F(MapData, ShapesAreExactlyTheirCountryOnTheMap) {
         EXPECT_FALSE(inRect) << CountryNames[c] << " pixel " << x << ", " << y << " left out of its shape";
       }
     double covered = total ? static_cast<double>(total - missed) / total : 0;
-    EXPECT_GE(covered, cutAtTheEdge.count(c) ? 0.90 : 0.97) << CountryNames[c];
+    if (atTheEdge.count(c)) {
+      EXPECT_EQ(missed, 0) << CountryNames[c];
+    }
+    EXPECT_GE(covered, 0.97) << CountryNames[c];
   }
 }
 
@@ -398,13 +403,37 @@ TEST_F(MapData, PaletteKeepsTheRoundColours) {
   const struct {
     uint8_t Index;
     Rgb Colour;
-  } kept[] = {{RoundRightColour, {0, 114, 178}}, {RoundWrongColour, {230, 159, 0}}};
+  } kept[] = {{RoundRightColour, {0, 114, 178}},       {RoundWrongColour, {230, 159, 0}},
+              {RoundRightPointedColour, {0, 64, 112}},  {RoundWrongPointedColour, {136, 80, 0}},
+              {RoundPointedColour, {118, 118, 118}}};
   for (const auto& k : kept) {
     const Rgb& c = Palette[k.Index];
     EXPECT_EQ(std::tuple(c.R, c.G, c.B), std::tuple(k.Colour.R, k.Colour.G, k.Colour.B)) << "entry " << int(k.Index);
     // Nothing on the map is drawn in them, so showing a round's answers recolours nothing else.
     for (const Picture* p : {&Map, &Nations, &Names})
       EXPECT_EQ(std::count(p->Pixels.begin(), p->Pixels.end(), k.Index), 0) << "entry " << int(k.Index);
+  }
+}
+
+// While a round is shown, the country pointed at keeps its answer readable: a shade of its own
+// answer's colour, clearly nearer it than the other answer's, and none of the pointed colours
+// near a highlight colour (the reds and oranges read as a wrong answer) or anything the map shows.
+TEST_F(MapData, PointedColoursOfARoundCannotBeTakenForAnotherAnswer) {
+  const Rgb right = Palette[RoundRightColour], wrong = Palette[RoundWrongColour];
+  const Rgb rightPointed = Palette[RoundRightPointedColour], wrongPointed = Palette[RoundWrongPointedColour];
+  const Rgb notAsked = Palette[RoundPointedColour];
+  EXPECT_GE(Distance(rightPointed, right), 60) << "the pointer shows";
+  EXPECT_GE(Distance(wrongPointed, wrong), 60) << "the pointer shows";
+  EXPECT_GE(Distance(rightPointed, wrong), 2 * Distance(rightPointed, right));
+  EXPECT_GE(Distance(wrongPointed, right), 2 * Distance(wrongPointed, wrong));
+  for (const Rgb& answer : {right, wrong, rightPointed, wrongPointed}) EXPECT_GE(Distance(notAsked, answer), 120);
+  std::set<uint8_t> used(Map.Pixels.begin(), Map.Pixels.end());
+  for (const uint8_t pointed : {RoundRightPointedColour, RoundWrongPointedColour, RoundPointedColour}) {
+    for (int n = 0; n < NationCount; ++n) {
+      EXPECT_NE(NationColour[n], pointed);
+      EXPECT_GE(Distance(Palette[pointed], Palette[NationColour[n]]), 120) << "entry " << int(pointed) << ", nation " << n;
+    }
+    for (const uint8_t v : used) EXPECT_GE(Distance(Palette[pointed], Palette[v]), 60) << "entry " << int(pointed) << " against " << int(v);
   }
 }
 

@@ -212,7 +212,8 @@ TEST_F(MapRoomWorld, SelectCountryBringsTheCountryIntoView) {
       {"the United Kingdom, cut left and below", {160, 0}, 41, {94, 101}},
       {"Russia, cut right and below: held at the map's right end", {100, 0}, 31, {160, 56}},
       {"Germany, out of view: centred", {0, 0}, 14, {87, 238}},
-      {"Russia, out of view: centred, held at the map's right end", {0, 0}, 31, {160, 24}},
+      // (Russia's rectangle reaches the map's top row: (0 + 346 - 300) div 2.)
+      {"Russia, out of view: centred, held at the map's right end", {0, 0}, 31, {160, 23}},
       {"Greece, out of view: centred, held at the map's corner", {0, 0}, 15, {160, 374}},
       {"Portugal, out of view from the east: centred, held at the left", {160, 374}, 29, {0, 374}},
   };
@@ -298,8 +299,51 @@ TEST_F(MapRoomWorld, AFlashedCountryIsRevealedAndTheMapHoldsStillUntilTheFlashEn
   ExpectScreenShowsWork();
 }
 
+// The map's last columns (and Russia's top rows) show Russia, Ukraine and Turkey: pointing there
+// highlights the country, up to the map's last pixel, and a press in Find answers with it, not
+// with the country highlighted before. Highlights and a round's colours leave no stripe unlit.
+TEST_F(MapRoomWorld, TheMapsEastEdgeHighlightsAndAnswersWithItsCountries) {
+  W().SetQuizMode(MapModeFind);
+  // The view's pixels that show the country's fill on the map but not the colour.
+  const auto unlit = [this](int nation, uint8_t colour) {
+    const uint8_t fill = Map->GetPixel(kKnownPoints[nation].At);
+    int count = 0;
+    for (int y = 0; y < ViewHeight; ++y)
+      for (int x = 0; x < ViewWidth; ++x)
+        count += Map->GetPixel(PointAdd(Point{x, y}, Scroll())) == fill && Work().GetPixel(Point{x, y}) != colour;
+    return count;
+  };
+  const struct {
+    Point At;
+    int Nation;
+  } kEdge[] = {{{559, 1}, 31},   {{559, 150}, 31}, {{556, 340}, 31}, {{559, 400}, 40},
+               {{557, 440}, 40}, {{559, 516}, 39}, {{559, 560}, 39}};
+  for (const auto& e : kEdge) {
+    SCOPED_TRACE("map point " + std::to_string(e.At.X) + ", " + std::to_string(e.At.Y));
+    HoverMap(kKnownPoints[30].At);  // Romania first
+    Host.Clicked.clear();
+    HoverMap(e.At);
+    ASSERT_TRUE(Room->HasHighlight);
+    EXPECT_EQ(Room->Highlighted, e.Nation);
+    const Point view = PointSub(e.At, Scroll());
+    EXPECT_EQ(Work().GetPixel(view), NationColour[e.Nation]);
+    EXPECT_EQ(unlit(e.Nation, NationColour[e.Nation]), 0);
+    Press(view);
+    EXPECT_EQ(Host.Clicked, std::vector<int>{NationListIndex[e.Nation]});
+  }
+  for (const int nation : {31, 40, 39}) W().ShowRoundAnswer(NationListIndex[nation], true);
+  HoverMap(kSea);
+  for (const int nation : {31, 40, 39}) {
+    W().RevealCountry(NationListIndex[nation]);
+    EXPECT_EQ(unlit(nation, RoundRightColour), 0) << "nation " << nation;
+  }
+  EXPECT_EQ(Snapshot(Work()), Reference());
+  ExpectScreenShowsWork();
+}
+
 // A finished round shows every asked country in blue (right) or orange (wrong); the pointer's
-// highlight passes over them and leaves them coloured; a mode change takes the colours away.
+// highlight passes over them in a darker shade of their colour and leaves them coloured; a mode
+// change takes the colours away.
 TEST_F(MapRoomWorld, AFinishedRoundColoursItsCountriesUntilTheModeChanges) {
   W().SetQuizMode(1);
   struct TAnswer {
@@ -312,34 +356,106 @@ TEST_F(MapRoomWorld, AFinishedRoundColoursItsCountriesUntilTheModeChanges) {
   Room->SetScrollX(0);
   Room->SetScrollY(170);
   Room->Display(&Work());
-  auto coloured = [this](int nation, uint8_t colour) {
-    const TShapeCount c = CountShape(nation);
-    int inColour = 0;
-    const Rect& shape = NationSpriteRect[nation];
-    for (int y = shape.Top; y < shape.Bottom; ++y)
-      for (int x = shape.Left; x < shape.Right; ++x) {
-        if (Sheet->GetPixel(Point{x, y}) != NationColour[nation]) continue;
-        const Point v = PointSub(Point{x - shape.Left + NationMapPos[nation].X, y - shape.Top + NationMapPos[nation].Y}, Scroll());
-        if (PtInRect(Work().GetBounds(), v) && Work().GetPixel(v) == colour) ++inColour;
-      }
-    return c.Visible > 0 && inColour == c.Visible;
-  };
   for (const TAnswer& a : kRound)
-    EXPECT_TRUE(coloured(a.Nation, a.Right ? RoundRightColour : RoundWrongColour)) << "nation " << a.Nation;
-  EXPECT_TRUE(coloured(9, RoundRightColour)) << "the Faroe Islands with Denmark";
+    EXPECT_TRUE(ShapeInColour(a.Nation, a.Right ? RoundRightColour : RoundWrongColour)) << "nation " << a.Nation;
+  EXPECT_TRUE(ShapeInColour(9, RoundRightColour)) << "the Faroe Islands with Denmark";
   EXPECT_TRUE(ShapePlain(3)) << "Belgium was not asked";
 
-  // The pointer highlights France over its colour, then moves on: France is blue again.
+  // The pointer shows France in dark blue, then moves on: France is blue again.
   HoverMap(kKnownPoints[12].At);
   ASSERT_EQ(Room->Highlighted, 12);
-  EXPECT_TRUE(ShapeHighlighted(12));
+  EXPECT_TRUE(ShapeInColour(12, RoundRightPointedColour));
   HoverMap(kKnownPoints[3].At);
-  EXPECT_TRUE(coloured(12, RoundRightColour));
-  EXPECT_TRUE(ShapeHighlighted(3));
+  EXPECT_TRUE(ShapeInColour(12, RoundRightColour));
+  EXPECT_TRUE(ShapeInColour(3, RoundPointedColour)) << "not asked: neither blue nor orange";
   EXPECT_EQ(Snapshot(Work()), Reference());
 
   W().SetQuizMode(1);
   for (const TAnswer& a : kRound) EXPECT_TRUE(ShapePlain(a.Nation)) << "nation " << a.Nation;
+  EXPECT_EQ(Snapshot(Work()), Reference());
+  ExpectScreenShowsWork();
+}
+
+// A whole Identify round as the quiz plays it with the round shown on the map: each question
+// highlights its country, and the last one is still highlighted when the answers' colours come.
+// Then every country asked, the last one included, shows the colour of its answer.
+TEST_F(MapRoomWorld, AfterAWholeIdentifyRoundEveryAskedCountryShowsItsAnswer) {
+  W().SetQuizMode(MapModeIdentify);
+  Host.Browsing = false;
+  std::vector<int> order;
+  for (int i = 0; i < CountryCount; ++i) order.push_back((i * 16 + 5) % CountryCount);
+  for (const int country : order) W().SelectCountry(country);
+  ASSERT_TRUE(ShapeHighlighted(TWorld::NationFromListIndex(order.back())));
+  Host.Browsing = true;
+  const auto right = [](int country) { return country % 3 != 0; };
+  for (const int country : order) W().ShowRoundAnswer(country, right(country));
+  EXPECT_EQ(Snapshot(Work()), Reference());
+  for (const int country : order) {
+    W().RevealCountry(country);
+    const int nation = TWorld::NationFromListIndex(country);
+    EXPECT_TRUE(ShapeInColour(nation, right(country) ? RoundRightColour : RoundWrongColour))
+        << CountryNames[country] << (country == order.back() ? ", the last one asked" : "");
+    EXPECT_EQ(Snapshot(Work()), Reference());
+  }
+  ExpectScreenShowsWork();
+}
+
+// After a round the pointer shows where it is without changing what the map says: a country
+// answered right stays blue, one answered wrong stays orange, each a darker shade under the
+// pointer; one the round did not ask turns grey, never the reds and oranges of a highlight.
+TEST_F(MapRoomWorld, ThePointerOverAFinishedRoundKeepsEveryAnswerReadable) {
+  W().SetQuizMode(MapModeFind);
+  W().ShowRoundAnswer(NationListIndex[12], true);   // France
+  W().ShowRoundAnswer(NationListIndex[38], false);  // Switzerland
+  const struct {
+    int Nation;
+    uint8_t Pointed;
+  } kCases[] = {{12, RoundRightPointedColour}, {38, RoundWrongPointedColour}, {3, RoundPointedColour}, {19, RoundPointedColour}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE("nation " + std::to_string(c.Nation));
+    HoverMap(kKnownPoints[c.Nation].At);
+    ASSERT_EQ(Room->Highlighted, c.Nation);
+    EXPECT_TRUE(ShapeInColour(c.Nation, c.Pointed));
+    EXPECT_EQ(CountShape(c.Nation).Highlighted, 0);
+    EXPECT_EQ(Snapshot(Work()), Reference());
+  }
+  HoverMap(kSea);
+  W().RevealCountry(NationListIndex[12]);
+  EXPECT_TRUE(ShapeInColour(12, RoundRightColour));
+  EXPECT_TRUE(ShapeInColour(38, RoundWrongColour));
+  EXPECT_TRUE(ShapePlain(19));
+  // The keyboard's highlight is shown the same way.
+  W().SelectCountry(NationListIndex[38]);
+  EXPECT_TRUE(ShapeInColour(38, RoundWrongPointedColour));
+  W().MoveMapHighlight(TMapMove::Left);
+  ASSERT_NE(Room->Highlighted, 38);
+  EXPECT_TRUE(ShapeInColour(38, RoundWrongColour));
+  EXPECT_EQ(Snapshot(Work()), Reference());
+  ExpectScreenShowsWork();
+}
+
+// During "Show me" the country under the resting pointer (the learner's miss) is not lit: the
+// flashed right answer is the one country in a highlight colour. The highlight comes back when
+// the flash ends, as the pointer still rests there.
+TEST_F(MapRoomWorld, AFlashLightsTheRightAnswerAloneWhileThePointerRests) {
+  W().SetQuizMode(MapModeFind);
+  HoverMap(kKnownPoints[3].At);  // Belgium
+  ASSERT_TRUE(ShapeHighlighted(3));
+  const int netherlands = NationListIndex[26];
+  W().RevealCountry(netherlands);
+  for (int flash = 0; flash < 2; ++flash) {
+    W().FlashCountry(netherlands, true);
+    EXPECT_TRUE(ShapeHighlighted(26));
+    EXPECT_TRUE(ShapePlain(3));
+    EXPECT_EQ(Snapshot(Work()), Reference());
+    W().FlashCountry(netherlands, false);
+    EXPECT_TRUE(ShapePlain(26));
+    EXPECT_TRUE(ShapePlain(3));
+    EXPECT_EQ(Snapshot(Work()), Reference());
+  }
+  W().EndFlash();
+  EXPECT_TRUE(ShapeHighlighted(3));
+  EXPECT_TRUE(ShapePlain(26));
   EXPECT_EQ(Snapshot(Work()), Reference());
   ExpectScreenShowsWork();
 }

@@ -138,6 +138,20 @@ class MapRoomWorld : public ::testing::Test {
     const TShapeCount c = CountShape(nation);
     return c.Visible > 0 && c.Highlighted * 2 >= c.Visible;
   }
+  // Every visible pixel of the nation shows the colour, and some are visible.
+  bool ShapeInColour(int nation, uint8_t colour) {
+    const Rect& shape = NationSpriteRect[nation];
+    int visible = 0, inColour = 0;
+    for (int y = shape.Top; y < shape.Bottom; ++y)
+      for (int x = shape.Left; x < shape.Right; ++x) {
+        if (Sheet->GetPixel(Point{x, y}) != NationColour[nation]) continue;
+        const Point v = PointSub(Point{x - shape.Left + NationMapPos[nation].X, y - shape.Top + NationMapPos[nation].Y}, Scroll());
+        if (!PtInRect(Work().GetBounds(), v)) continue;
+        ++visible;
+        inColour += Work().GetPixel(v) == colour;
+      }
+    return visible > 0 && inColour == visible;
+  }
   bool ShapePlain(int nation) {
     const TShapeCount c = CountShape(nation);
     return c.Visible > 0 && c.Highlighted == 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <queue>
+#include <set>
 #include <string>
 
 #include "MapRoomKnownPoints.h"
@@ -21,7 +22,8 @@ class NationCompass : public ::testing::Test {
     Library.Open(std::string(ORVANTO_SOURCE_DIR) + "/data/orvanto.kv8");
     Node = Library.LoadImage(NationsImageName);
     Sheet = Library.LockSurface(Node);
-    Centres = NationCentres(*Sheet);
+    Compass = MakeNationCompass(*Sheet);
+    Centres = Compass.Centres;
   }
   void TearDown() override {
     Library.UnlockSurface(Node);
@@ -39,6 +41,7 @@ class NationCompass : public ::testing::Test {
   TKV8Library Library;
   TImageNode* Node = nullptr;
   TKV8ImageData* Sheet = nullptr;
+  TNationCompass Compass;
   TNationCentres Centres{};
 };
 
@@ -52,35 +55,58 @@ TEST_F(NationCompass, CentresLieWithinTheirShapeRectangles) {
   EXPECT_GE(inside, 33);
 }
 
+// The moves a map reader expects: to the neighbour across the border on that side, and only
+// where there is none, across the sea.
 TEST_F(NationCompass, TheArrowsGoWhereAMapReaderExpects) {
   const struct {
     int From;
     TCompass Direction;
-    int To;
+    std::set<int> To;
   } kCases[] = {
-      {29, TCompass::Right, 36},  // Portugal -> Spain
-      {36, TCompass::Left, 29},   // Spain -> Portugal
-      {18, TCompass::Right, 41},  // Ireland -> United Kingdom
-      {41, TCompass::Left, 18},   // United Kingdom -> Ireland
-      {37, TCompass::Right, 11},  // Sweden -> Finland
-      {10, TCompass::Down, 20},   // Estonia -> Latvia
-      {20, TCompass::Down, 21},   // Latvia -> Lithuania
-      {21, TCompass::Up, 20},     // Lithuania -> Latvia
-      {12, TCompass::Down, 36},   // France -> Spain
-      {3, TCompass::Up, 26},      // Belgium -> Netherlands
-      {24, TCompass::Left, 30},   // Moldova -> Romania
+      {29, TCompass::Right, {36}},     // Portugal -> Spain
+      {36, TCompass::Left, {29}},      // Spain -> Portugal
+      {36, TCompass::Right, {12}},     // Spain -> France
+      {36, TCompass::Up, {12}},        // Spain -> France, not Ireland across the sea
+      {12, TCompass::Down, {36}},      // France -> Spain
+      {18, TCompass::Right, {41}},     // Ireland -> United Kingdom
+      {41, TCompass::Left, {18}},      // United Kingdom -> Ireland
+      {37, TCompass::Right, {11}},     // Sweden -> Finland
+      {10, TCompass::Down, {20}},      // Estonia -> Latvia
+      {10, TCompass::Up, {11}},        // Estonia -> Finland across the gulf, not Russia to the east
+      {11, TCompass::Down, {10}},      // Finland -> Estonia
+      {20, TCompass::Up, {10}},        // Latvia -> Estonia
+      {20, TCompass::Down, {21}},      // Latvia -> Lithuania
+      {20, TCompass::Left, {37}},      // Latvia -> Sweden across the Baltic, not Denmark
+      {21, TCompass::Up, {20}},        // Lithuania -> Latvia
+      {22, TCompass::Left, {3}},       // Luxembourg -> Belgium, not the United Kingdom
+      {3, TCompass::Up, {26}},         // Belgium -> Netherlands
+      {34, TCompass::Right, {40}},     // Slovakia -> Ukraine, not Moldova
+      {30, TCompass::Up, {40}},        // Romania -> Ukraine, not Belarus
+      {24, TCompass::Left, {30}},      // Moldova -> Romania
+      {19, TCompass::Up, {38, 1}},     // Italy -> Switzerland or Austria
+      {14, TCompass::Up, {8}},         // Germany -> Denmark
+      {28, TCompass::Left, {14}},      // Poland -> Germany
+      {5, TCompass::Down, {15, 39}},   // Bulgaria -> Greece or Turkey
   };
-  for (const auto& c : kCases)
-    EXPECT_EQ(NearestNationToward(Centres, c.From, c.Direction), c.To)
-        << "from " << c.From << " direction " << static_cast<int>(c.Direction);
+  for (const auto& c : kCases) {
+    const int to = NearestNationToward(Compass, c.From, c.Direction);
+    EXPECT_TRUE(c.To.count(to)) << CountryNames[NationListIndex[c.From]] << " direction " << static_cast<int>(c.Direction)
+                                << " goes to " << (to >= 0 ? CountryNames[NationListIndex[to]] : "nothing");
+  }
+  // Neighbours are the countries whose shapes meet across a border line.
+  EXPECT_TRUE(Compass.Touch[36][12]) << "Spain and France";
+  EXPECT_TRUE(Compass.Touch[12][36]);
+  EXPECT_TRUE(Compass.Touch[34][40]) << "Slovakia and Ukraine";
+  EXPECT_FALSE(Compass.Touch[20][37]) << "Latvia and Sweden";
+  EXPECT_FALSE(Compass.Touch[34][24]) << "Slovakia and Moldova";
   // A second part counts as its country: from Kaliningrad as from Russia.
   for (const TCompass d : kDirections) {
-    EXPECT_EQ(NearestNationToward(Centres, 32, d), NearestNationToward(Centres, 31, d));
+    EXPECT_EQ(NearestNationToward(Compass, 32, d), NearestNationToward(Compass, 31, d));
   }
   // Nothing lies west of Iceland; nothing is found from outside the map.
-  EXPECT_EQ(NearestNationToward(Centres, 17, TCompass::Left), -1);
-  EXPECT_EQ(NearestNationToward(Centres, 42, TCompass::Left), -1);
-  EXPECT_EQ(NearestNationToward(Centres, -1, TCompass::Left), -1);
+  EXPECT_EQ(NearestNationToward(Compass, 17, TCompass::Left), -1);
+  EXPECT_EQ(NearestNationToward(Compass, 42, TCompass::Left), -1);
+  EXPECT_EQ(NearestNationToward(Compass, -1, TCompass::Left), -1);
 }
 
 TEST_F(NationCompass, EveryCountryCanBeReachedFromEveryOtherWithTheArrows) {
@@ -94,7 +120,7 @@ TEST_F(NationCompass, EveryCountryCanBeReachedFromEveryOtherWithTheArrows) {
       const int n = next.front();
       next.pop();
       for (const TCompass d : kDirections) {
-        const int to = NearestNationToward(Centres, n, d);
+        const int to = NearestNationToward(Compass, n, d);
         if (to < 0) continue;
         ASSERT_EQ(MainNation(to), to) << "a second part was chosen";
         if (!reached[static_cast<size_t>(to)]) {

@@ -52,8 +52,17 @@ bool IsCut(int nation, int edge) {
   return false;
 }
 
-double TableEdge(int nation, int edge) {
+// The box the projection is fitted to: the nation's rectangle on the map, except that Turkey's
+// grew upward to take in the few rows its coast reaches beyond the fit's window in the east; its
+// box is fitted as it was cut, with row 520 on top.
+Rect FittedBox(int nation) {
   Rect r = NationMapRect(nation);
+  if (nation == 39) r.Top = 520;
+  return r;
+}
+
+double TableEdge(int nation, int edge) {
+  Rect r = FittedBox(nation);
   switch (edge) {
     case 0: return r.Left;
     case 1: return r.Top;
@@ -92,7 +101,7 @@ std::vector<std::vector<const MapPolygon*>> NationPolygons(const TopoData& topo,
     if (mp.Owner >= NationCount || mp.LatMax < 20) continue;
     Bounds b;
     for (const GeoPoint& g : RingPoints(topo, mp.Polygon->Rings[0])) b.Add(proj.Project(g));
-    Rect r = NationMapRect(mp.Owner);
+    Rect r = FittedBox(mp.Owner);
     if (b.Meets(r.Left - margin, r.Top - margin, r.Right + margin, r.Bottom + margin)) out[mp.Owner].push_back(&mp);
   }
   return out;

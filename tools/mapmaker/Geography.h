@@ -25,8 +25,9 @@ struct MapPolygon {
 // country of the map is missing from the data.
 std::vector<MapPolygon> AssignPolygons(const TopoData& topo, const std::string& fileName);
 
-// The window of the map that the nation table's boxes were cut to: columns from 556 on and
-// rows above 3 lie beyond it.
+// The window of the map that the projection is fitted in: columns from 556 on and rows above 3
+// lie beyond it. (The boxes of Russia, Turkey and Ukraine reach on to the map's last column,
+// where the map shows them, but their cut edges are never fitted.)
 struct TableWindow {
   double Left = 0, Top = 3, Right = 556, Bottom = 674;
 };

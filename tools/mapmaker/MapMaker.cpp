@@ -323,7 +323,7 @@ Rgb Hsv(double h, double s, double v) {
 }
 
 // The palette: the usual system colours at 0..9 and 246..255 (the program's display keeps
-// those for itself), the map's colours, the two colours of a finished round, the nations'
+// those for itself), the map's colours, the colours of a finished round, the nations'
 // highlight colours at their table indexes, one fill entry per country, and a grey ramp and
 // colour cube in the rest.
 void MakePalette(const std::vector<int>& fillClass, MapPictures& out) {
@@ -349,7 +349,13 @@ void MakePalette(const std::vector<int>& fillClass, MapPictures& out) {
   // learners tell apart; no picture uses them.
   pal[RoundRightColour] = Rgb{0, 114, 178};
   pal[RoundWrongColour] = Rgb{230, 159, 0};
-  taken[RoundRightColour] = taken[RoundWrongColour] = true;
+  // The country pointed at while a round is shown: a darker blue, a darker orange, and a grey
+  // for one the round did not ask.
+  pal[RoundRightPointedColour] = Rgb{0, 64, 112};
+  pal[RoundWrongPointedColour] = Rgb{136, 80, 0};
+  pal[RoundPointedColour] = Rgb{118, 118, 118};
+  for (uint8_t i : {RoundRightColour, RoundWrongColour, RoundRightPointedColour, RoundWrongPointedColour, RoundPointedColour})
+    taken[i] = true;
 
   // Highlight colours: one strong red-orange family, every country's entry its own shade.
   std::set<int> highlights(NationColour, NationColour + NationCount);
