@@ -205,32 +205,40 @@ void TKV8ImageData::FillRect(Rect rect, uint8_t colour) {
 
 bool TKV8ImageData::ClipCopy(Point at, Rect& sourceRect, const TKV8ImageData& source, bool flipHorizontal,
                              bool flipVertical, const Rect& clip, Rect& dest) {
+  // In 64 bits: a destination near either end of int would overflow once the rectangle's size is
+  // added to it or its negative corner taken off.
+  int64_t atX = at.X, atY = at.Y;
   if (sourceRect.Left < 0) {
-    at.X -= sourceRect.Left;
+    atX -= sourceRect.Left;
     sourceRect.Left = 0;
   }
   if (sourceRect.Top < 0) {
-    at.Y -= sourceRect.Top;
+    atY -= sourceRect.Top;
     sourceRect.Top = 0;
   }
   source.NormalizeRect(sourceRect);
-  dest = Rect{at.X, at.Y, at.X + RectWidth(sourceRect), at.Y + RectHeight(sourceRect)};
-  IntersectRect(dest, dest, clip);
+  const int64_t left = std::max<int64_t>(atX, clip.Left), top = std::max<int64_t>(atY, clip.Top);
+  const int64_t right = std::min<int64_t>(atX + RectWidth(sourceRect), clip.Right);
+  const int64_t bottom = std::min<int64_t>(atY + RectHeight(sourceRect), clip.Bottom);
+  if (left >= right || top >= bottom) return false;
+  // Inside clip now, so every co-ordinate fits an int again, as do the offsets into the source.
+  dest = Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+  const int skipX = static_cast<int>(left - atX), skipY = static_cast<int>(top - atY);
   if (flipHorizontal) {
-    sourceRect.Right -= dest.Left - at.X;
+    sourceRect.Right -= skipX;
     sourceRect.Left = sourceRect.Right - RectWidth(dest);
   } else {
-    sourceRect.Left += dest.Left - at.X;
+    sourceRect.Left += skipX;
     sourceRect.Right = sourceRect.Left + RectWidth(dest);
   }
   if (flipVertical) {
-    sourceRect.Bottom -= dest.Top - at.Y;
+    sourceRect.Bottom -= skipY;
     sourceRect.Top = sourceRect.Bottom - RectHeight(dest);
   } else {
-    sourceRect.Top += dest.Top - at.Y;
+    sourceRect.Top += skipY;
     sourceRect.Bottom = sourceRect.Top + RectHeight(dest);
   }
-  return !IsRectEmpty(sourceRect) && !IsRectEmpty(dest);
+  return !IsRectEmpty(sourceRect);
 }
 
 void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
@@ -359,6 +367,11 @@ void TKV8ImageData::UnlockLines(int top, int bottom) {
 void TKV8ImageData::AddDamage(Rect rect) {
   NormalizeRect(rect);
   AddDamageRect(Damage, rect);
+}
+
+void TKV8ImageData::AddExposed(Rect rect) {
+  NormalizeRect(rect);
+  AddExposedRect(Damage, rect);
 }
 
 Rect TKV8ImageData::SegmentRect(uint8_t index) const {

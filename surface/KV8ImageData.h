@@ -83,6 +83,9 @@ class TKV8ImageData {
 
   // Damage list, with the pending scroll.
   void AddDamage(Rect rect);
+  // A rectangle of the screen whose pixels were lost and must be sent again (see
+  // AddExposedRect); clamped to the surface like AddDamage.
+  void AddExposed(Rect rect);
   bool HasDamage() const { return !Damage.IsEmpty() || Damage.ScrollPending; }
   void ClearDamage() { ClearDamageList(Damage); }
 
