@@ -55,9 +55,9 @@ struct TKV8ImageHeader {
   std::string NameText() const;
 };
 
-// How the compressor codes a segment: the shortest coding the format allows; the earlier greedy
-// coding, kept as a yardstick; or the runs-only scheme whenever it stays under the raw size (to
-// measure that scheme).
+// How the compressor codes a segment: the greedy coding the format's compressor is described
+// with (the default); the shortest coding the format allows, which the tools ask for; or the
+// runs-only scheme whenever it stays under the raw size (to measure that scheme).
 enum class TKV8Coding : uint8_t { Shortest, Greedy, RunsOnly };
 
 // Memory block attributes (hints only).
@@ -133,7 +133,7 @@ class TKV8ImageSegment {
   void Decode(uint16_t width, uint16_t height);
   // Fills this segment with the coded form of its lines from source (the decoded layout): line
   // codes, the runs-only scheme or raw lines, whichever is shortest for the coding asked for.
-  void Compress(TStream& source, uint16_t width, uint16_t height, TKV8Coding coding = TKV8Coding::Shortest);
+  void Compress(TStream& source, uint16_t width, uint16_t height, TKV8Coding coding = TKV8Coding::Greedy);
 
   bool HasBlock() const { return Handle != nullptr; }
   bool IsAbsent() const { return Handle && Handle->Absent; }
@@ -206,7 +206,7 @@ class TKV8Image {
   uint16_t Height() const { return Header.Height; }
 
   TKV8ImageHeader Header;
-  TKV8Coding Coding = TKV8Coding::Shortest;  // how Build compresses
+  TKV8Coding Coding = TKV8Coding::Greedy;  // how Build compresses
   TSegmentArray Segments;
   TStream* Stream = nullptr;  // not owned
   int64_t StreamPos = 0;

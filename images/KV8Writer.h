@@ -27,7 +27,7 @@ struct TKV8LibraryEntry {
   std::vector<uint8_t> Pixels;  // Width x Height palette indexes, top line first, no padding
   int TransparentIndex = -1;    // 0..255 makes that index see-through; -1 none
   bool Compress = true;         // false: Storage 2, the decoded lines stored as they are
-  TKV8Coding Coding = TKV8Coding::Shortest;
+  TKV8Coding Coding = TKV8Coding::Greedy;
 };
 
 // The stored bytes of one image entry (header, end table, segments) of a built image.
