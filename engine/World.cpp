@@ -124,7 +124,7 @@ TWorld::~TWorld() {
 
 void TWorld::Initialize(const std::string& saveFileName) {
   MakeWorkSurface(ViewWidth, ViewHeight);
-  LoadRoomScript();
+  LoadRoomScript(*this);
   SaveFileName = saveFileName;
   LoadGame();
 }
