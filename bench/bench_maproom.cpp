@@ -59,7 +59,7 @@ struct TMapWorld {
     World->MakeWorkSurface(ViewWidth, ViewHeight);
     std::ifstream script(std::string(ORVANTO_SOURCE_DIR) + "/data/dat/ovt_init.txt");
     TRoom* current = nullptr;
-    for (std::string line; std::getline(script, line);) current = ParseScriptLine(line, current);
+    for (std::string line; std::getline(script, line);) current = ParseScriptLine(line, current, World);
     World->Start();
     Room = dynamic_cast<TMapRoom*>(World->CurrentRoom);
     if (!Room) {

@@ -6,7 +6,6 @@
 
 #include "engine/HitBox.h"
 #include "engine/Room.h"
-#include "engine/World.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ObfText.h"
 #include "foundation/ResText.h"
@@ -65,7 +64,7 @@ THitBox* MakeBox(TBoxKind kind, const std::string& id, const Rect& bounds) {
 }
 
 // ROOM / MAPROOM name title...
-TRoom* CreateRoom(const std::string& keyword, std::string rest, TRoom* current) {
+TRoom* CreateRoom(const std::string& keyword, std::string rest, TRoom* current, TRoomScriptTarget* world) {
   const std::string name = TakeWord(rest);
   try {
     const std::string prefix = keyword.substr(0, keyword.size() - 4);
@@ -77,11 +76,11 @@ TRoom* CreateRoom(const std::string& keyword, std::string rest, TRoom* current) 
       if (it != RoomClasses().end()) factory = it->second;
     }
     if (name.empty()) throw SMException("no room name");
-    if (!factory || !World) throw SMException("no room class " + Quoted(prefix));
+    if (!factory || !world) throw SMException("no room class " + Quoted(prefix));
     std::unique_ptr<TRoom> room(factory(name));
     if (!room) throw SMException("no room made");
     room->SetTitle(rest);
-    World->AddRoom(room.get());
+    world->AddRoom(room.get());
     return room.release();
   } catch (const AbortException&) {
     throw;
@@ -260,15 +259,15 @@ bool PackScriptLine(std::string& line) {
 
 void ScriptError(const std::string& message) { Dialogs().ErrorOk("Script Error:\r\n\r\n" + message); }
 
-TRoom* ParseScriptLine(const std::string& line, TRoom* current) {
+TRoom* ParseScriptLine(const std::string& line, TRoom* current, TRoomScriptTarget* world) {
   std::string rest = Trim(line);
   if (rest.empty() || rest[0] == '#') return current;
   const std::string keyword = ExpandKeyword(TakeWord(rest));
   if (keyword.size() >= 4 && keyword.compare(keyword.size() - 4, 4, "ROOM") == 0)
-    return CreateRoom(keyword, rest, current);
+    return CreateRoom(keyword, rest, current, world);
   if (!current) {
     if (keyword == "BEGIN") {
-      if (World) World->SetStartRoom(TakeUpperWord(rest));
+      if (world) world->SetStartRoom(TakeUpperWord(rest));
     } else {
       ScriptError("Unknown command " + Quoted(keyword) + " in prologue");
     }
@@ -278,7 +277,7 @@ TRoom* ParseScriptLine(const std::string& line, TRoom* current) {
   return current;
 }
 
-void LoadRoomScript() {
+void LoadRoomScript(TRoomScriptTarget& world) {
   const std::string plain = DataFolder + "ovt_init.txt";
   const std::string packed = DataFolder + "ovt_init.dat";
   TAppServices& services = AppServices();
@@ -289,7 +288,7 @@ void LoadRoomScript() {
   std::string line;
   do {
     reader.ReadLine(line);
-    current = ParseScriptLine(line, current);
+    current = ParseScriptLine(line, current, &world);
     AppServices().ProcessMessages();
   } while (!reader.EndOfText());
 }

@@ -28,12 +28,24 @@ using TRoomFactory = TRoom* (*)(std::string_view name);
 // nullptr removes a registration.
 void RegisterRoomClass(std::string_view prefix, TRoomFactory factory);
 
+// What the loader fills: the world (TWorld is one), which takes each room as it is made and the
+// name of the room to start in. The loader is handed it, so that it needs nothing of the world
+// beyond these two.
+class TRoomScriptTarget {
+ public:
+  virtual void AddRoom(TRoom* room) = 0;
+  virtual void SetStartRoom(const std::string& name) = 0;
+
+ protected:
+  ~TRoomScriptTarget() = default;
+};
+
 // Writes the scrambled file when the plain one is newer, reads it and builds the rooms into
-// World. Called by World->Initialize.
-void LoadRoomScript();
-// Interprets one line with the current room (nullptr in the prologue); returns the current
-// room after the line.
-TRoom* ParseScriptLine(const std::string& line, TRoom* current);
+// world. Called by World->Initialize with itself.
+void LoadRoomScript(TRoomScriptTarget& world);
+// Interprets one line with the current room (nullptr in the prologue) for world (with none, a
+// room line makes no room and BEGIN is ignored); returns the current room after the line.
+TRoom* ParseScriptLine(const std::string& line, TRoom* current, TRoomScriptTarget* world);
 // NONE -1, DEFAULT 0, ACTION 1, URL 2, DYNAMIC1 100, DYNAMIC2 101 (the word upper-cased first);
 // anything else raises SMException "Invalid cursor keyword".
 int16_t ParseCursorKeyword(const std::string& word);

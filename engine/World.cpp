@@ -124,7 +124,7 @@ TWorld::~TWorld() {
 
 void TWorld::Initialize(const std::string& saveFileName) {
   MakeWorkSurface(ViewWidth, ViewHeight);
-  LoadRoomScript();
+  LoadRoomScript(*this);
   SaveFileName = saveFileName;
   LoadGame();
 }
@@ -310,7 +310,7 @@ void TWorld::ViewPaint() {
   if (!Work) return;
   Rect shown{1, 1, 1 + ViewWidth, 1 + ViewHeight};
   IntersectRect(shown, shown, View->ClipRect());
-  Work->AddDamage(RectAdd(shown, Point{-1, -1}));
+  Work->AddExposed(RectAdd(shown, Point{-1, -1}));
   UpdateView();
 }
 

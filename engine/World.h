@@ -10,6 +10,7 @@
 
 #include "engine/HitBox.h"
 #include "engine/Room.h"
+#include "engine/RoomScript.h"
 #include "foundation/Geometry.h"
 #include "foundation/IxoList.h"
 #include "platform/PaintBox.h"
@@ -77,7 +78,7 @@ class TQuizHost {
 // the country nearest the middle of the view when none is highlighted.
 enum class TMapMove { Left, Right, Up, Down, Centre };
 
-class TWorld final : public TPaintBoxEvents {
+class TWorld final : public TPaintBoxEvents, public TRoomScriptTarget {
  public:
   // Builds the world on the panel: sets ViewWidth/ViewHeight from the caps, creates the paint
   // box (owned by the panel), sizes panel and paint box to the view plus a one-pixel frame and
@@ -111,9 +112,9 @@ class TWorld final : public TPaintBoxEvents {
   void SetDefaultCursor(int16_t cursor) { DefaultCursor = cursor; }
   void RequestCursorRefresh() { Flags |= wfCursorRefreshPending; }
   // Appends a room to Rooms; the world owns it from here on (script loader).
-  void AddRoom(TRoom* room);
+  void AddRoom(TRoom* room) override;
   // Replaces StartRoomName (script loader).
-  void SetStartRoom(const std::string& name) { StartRoomName = name; }
+  void SetStartRoom(const std::string& name) override { StartRoomName = name; }
   // (Re)creates "WORK" with that size and keeps its surface locked.
   void MakeWorkSurface(uint16_t width, uint16_t height);
   // Saved-game hooks, each inside the busy bracket; with an empty SaveFileName nothing is

@@ -1,6 +1,8 @@
 #include "foundation/Stream.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "foundation/Exceptions.h"
@@ -159,11 +162,13 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-// Devices, pipes and sockets are written as they are: there is no file to replace.
-void WriteInPlace(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+// Devices, pipes and sockets are written as they are: there is no file to replace. A regular
+// file written in place is cut to the new length and synced.
+void WriteInPlace(const std::string& fileName, const std::vector<uint8_t>& bytes, bool regular = false) {
   const int fd = ::open(fileName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) throw FileException(FileProblem("Cannot open file", fileName));
-  const bool written = WriteAll(fd, bytes);
+  const bool written = WriteAll(fd, bytes) &&
+                       (!regular || (::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0));
   const int problem = errno;
   if (!written) {
     ::close(fd);
@@ -183,15 +188,41 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
-// A pattern for mkostemp in the file's own folder. The file's name is cut short so that the
-// temporary name stays within the longest name a folder entry may have, however long the
-// file's own name is.
-std::string TemporaryNameBeside(const std::string& path) {
+// The folder of path and the start of the names of the temporary files that writes of path
+// make beside it: ".name.unfinished-" and six letters, so that anyone who finds one knows what
+// it is, and a later write knows its own leftovers. The file's name is cut short so that the
+// temporary name stays within the longest name a folder entry may have.
+struct TTemporaryName {
+  std::string Folder;  // as the path gives it, with its last '/'; empty for the current folder
+  std::string Prefix;
+  std::string Pattern() const { return Folder + Prefix + "XXXXXX"; }
+};
+
+TTemporaryName TemporaryNameBeside(const std::string& path) {
   constexpr size_t kKeptNameBytes = 200;
   const size_t slash = path.rfind('/');
   const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-  const std::string name = path.substr(nameStart, kKeptNameBytes);
-  return path.substr(0, nameStart) + "." + name + ".tmpXXXXXX";
+  return TTemporaryName{path.substr(0, nameStart), "." + path.substr(nameStart, kKeptNameBytes) + ".unfinished-"};
+}
+
+// Removes the temporary files that writes of the same file left when they were killed part way:
+// ours, and held by no writer (each writer locks its temporary file as soon as it has made it).
+void RemoveLeftovers(const TTemporaryName& name) {
+  DIR* dir = ::opendir(name.Folder.empty() ? "." : name.Folder.c_str());
+  if (!dir) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view entryName = entry->d_name;
+    if (entryName.size() != name.Prefix.size() + 6 || !entryName.starts_with(name.Prefix)) continue;
+    const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlinkat(dirFd, entry->d_name, 0);
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -208,15 +239,31 @@ void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& byt
   const std::string path = LinkTarget(fileName);
   if (path.empty()) throw FileException(FileProblem("Cannot create file", fileName));
 
+  // Replacing by rename needs only the folder's permission, so the file's own is asked here.
+  if (exists && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+    throw FileException(FileProblem("Cannot write file", fileName));
+
   // A regular file is replaced whole: a unique temporary file beside it, then a rename.
-  std::string temp = TemporaryNameBeside(path);
+  const TTemporaryName tempName = TemporaryNameBeside(path);
+  RemoveLeftovers(tempName);
+  std::string temp = tempName.Pattern();
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) throw FileException(FileProblem("Cannot create file", fileName));
-  bool ok;
+  if (fd < 0) {
+    // A folder that takes no new file still lets a file we may write be written where it is.
+    if (exists && (errno == EACCES || errno == EPERM)) return WriteInPlace(fileName, bytes, true);
+    throw FileException(FileProblem("Cannot create file", fileName));
+  }
+  ::flock(fd, LOCK_EX);  // this file is in use, not a leftover
+  bool ok = true;
   if (exists) {
-    // The owner is kept where the system lets us (it does not for others' files); the mode always.
-    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) errno = 0;
-    ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    // The replacement keeps the owner and group, or there is none: under another owner the file
+    // would change who may read and write it.
+    struct stat made;
+    if (::fstat(fd, &made) != 0 ||
+        ((made.st_uid != existing.st_uid || made.st_gid != existing.st_gid) &&
+         ::fchown(fd, existing.st_uid, existing.st_gid) != 0))
+      ok = false;
+    ok = ok && ::fchmod(fd, existing.st_mode & 07777) == 0;
   } else {
     ok = ::fchmod(fd, NewFileMode()) == 0;
   }

@@ -67,10 +67,13 @@ bool FileExists(const std::string& fileName);
 // Reads to the end, so pipes and devices read as well as files.
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName);
 // The one way anything is written. A regular file (or a new one) is replaced whole: the bytes
-// go to a unique temporary file in the same folder, are synced, and the temporary file is
-// renamed over the old one, which keeps its mode (and owner where allowed); a failure leaves
-// the old file as it was and no temporary file behind. A symbolic link is followed and its
-// target written; a device, pipe or socket is written in place.
+// go to a unique temporary file in the same folder (".name.unfinished-" and six letters), are
+// synced, and the temporary file is renamed over the old one, which keeps its mode, owner and
+// group; a failure leaves the old file as it was and no temporary file behind, and a write
+// killed part way leaves one that the next write of the file removes. An existing file the
+// caller may not write (by the effective ids), or whose owner or group the replacement could
+// not keep, is refused; one in a folder that takes no new file is written in place. A symbolic
+// link is followed and its target written; a device, pipe or socket is written in place.
 void WriteWholeFile(const std::string& fileName, const std::vector<uint8_t>& bytes);
 
 }  // namespace orv

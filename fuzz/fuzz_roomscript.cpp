@@ -30,7 +30,7 @@ void LoadScript(orv::TObfText& reader) {
   std::string line;
   do {
     reader.ReadLine(line);
-    current = orv::ParseScriptLine(line, current);
+    current = orv::ParseScriptLine(line, current, orv::World);
   } while (!reader.EndOfText());
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "foundation/Exceptions.h"
+#include "images/KV8Codes.h"
 #include "images/KV8Coder.h"
 #include "images/KV8Image.h"
 
@@ -71,7 +72,7 @@ void EmitRun(std::vector<uint8_t>& out, TKV8Escapes escapes, uint8_t v, int coun
   } else if (count >= 3) {
     out.insert(out.end(), {e1, static_cast<uint8_t>(count), v});
   } else if (v == e1) {
-    out.insert(out.end(), {e1, static_cast<uint8_t>(count - 1)});
+    out.insert(out.end(), {e1, static_cast<uint8_t>(kEscapeOneE1 + count - 1)});
   } else if (v == e2) {
     out.insert(out.end(), {e2, count == 1 ? e1 : e2});
   } else {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "foundation/Exceptions.h"
+#include "images/KV8Codes.h"
 #include "images/KV8Image.h"
 
 namespace orv {
@@ -104,37 +105,38 @@ class TSegmentDecoder {
           break;
         }
         const uint8_t code = Src[in++];
-        if (!prev && (code == 2 || code >= 7)) Fail(kInvalidCode);
-        switch (code) {
-          case 1:
-          case 3:
-          case 4:
-          case 5:
+        if (!prev && (code == LineCodeByte(TKV8LineCode::XorRuns) || code >= LineCodeByte(TKV8LineCode::CopyRest)))
+          Fail(kInvalidCode);
+        switch (static_cast<TKV8LineCode>(code)) {
+          case TKV8LineCode::Runs:
+          case TKV8LineCode::RunsAlso3:
+          case TKV8LineCode::RunsAlso4:
+          case TKV8LineCode::RunsAlso5:
             EscapeRuns(line, prev, b, in);
             break;
-          case 2:
+          case TKV8LineCode::XorRuns:
             EscapeRuns(line, prev, b, in);
             for (uint32_t x = 0; x < Width; x += 16) {
               const TWord a = LoadWord(line + x), c = LoadWord(prev + x);
               StoreWord(line + x, TWord{a.Low ^ c.Low, a.High ^ c.High});
             }
             break;
-          case 0:
+          case TKV8LineCode::Raw:
             if (End - in < left) Fail(kSourceOverflow);
             std::memcpy(line + b, Src + in, left);
             in += left;
             b = Width;
             break;
-          case 6:
+          case TKV8LineCode::Fill:
             if (in >= End) Fail(kSourceOverflow);
             FillSpan(line + b, Src[in++], left);
             b = Width;
             break;
-          case 7:
+          case TKV8LineCode::CopyRest:
             CopySpan(line + b, prev + b, left);
             b = Width;
             break;
-          default:
+          default:  // TKV8LineCode::FirstCopy and above: a leading copy
             if (code > left) Fail(kLineOverflow);
             CopySpan(line + b, prev + b, code);
             b += code;
@@ -203,11 +205,11 @@ class TSegmentDecoder {
     const uint8_t c = next();
     if (e != E1)
       fill(c == E1 || c == E2 ? E2 : c, c == E1 ? 1u : c == E2 ? 2u : 3u);
-    else if (c >= 3)
+    else if (c >= kEscapeFirstRun)
       fill(next(), c);
-    else if (c == 2)
+    else if (c == kEscapeCopy)
       copy(next());
-    else
+    else  // kEscapeOneE1, kEscapeTwoE1
       fill(E1, c + 1u);
   }
 

@@ -2,6 +2,7 @@
 // measured against (it must never be shorter).
 #include <algorithm>
 
+#include "images/KV8Codes.h"
 #include "images/KV8Coder.h"
 
 namespace orv {
@@ -10,11 +11,11 @@ std::vector<uint8_t> TKV8GreedyCoder::Runs(const uint8_t* line, int lead, int tr
   std::vector<uint8_t> out;
   const bool hasPrevious = previous != nullptr;
   int start = 0;
-  if (hasPrevious && lead >= 8) {
+  if (hasPrevious && lead >= LineCodeByte(TKV8LineCode::FirstCopy)) {
     out.push_back(static_cast<uint8_t>(lead));
     start = lead;
   }
-  out.push_back(1);
+  out.push_back(LineCodeByte(TKV8LineCode::Runs));
   const int end = hasPrevious ? Width - trail : Width;
   int i = start;
   while (i < end) {
@@ -29,7 +30,7 @@ std::vector<uint8_t> TKV8GreedyCoder::Runs(const uint8_t* line, int lead, int tr
         for (int left = stretch; left > 0;) {
           const int n = std::min(left, 255);
           out.push_back(Escapes.E1);
-          out.push_back(2);
+          out.push_back(kEscapeCopy);
           out.push_back(static_cast<uint8_t>(n));
           left -= n;
         }
@@ -42,7 +43,7 @@ std::vector<uint8_t> TKV8GreedyCoder::Runs(const uint8_t* line, int lead, int tr
   }
   if (hasPrevious && trail >= 4) {
     out.push_back(Escapes.E1);
-    out.push_back(2);
+    out.push_back(kEscapeCopy);
     out.push_back(0);
   }
   return out;
@@ -53,24 +54,24 @@ std::vector<uint8_t> TKV8GreedyCoder::Line(const uint8_t* line, const uint8_t* p
   int trail = 0;
   if (previous) {
     while (lead < Width && line[lead] == previous[lead]) ++lead;
-    if (lead == Width) return {7};
+    if (lead == Width) return {LineCodeByte(TKV8LineCode::CopyRest)};
     while (trail < Width && line[Width - 1 - trail] == previous[Width - 1 - trail]) ++trail;
     lead = std::min(lead, 255);
     trail = std::min(trail, 255);
-    if (lead < 8) lead = 0;
+    if (lead < LineCodeByte(TKV8LineCode::FirstCopy)) lead = 0;
     if (trail < 4) trail = 0;
   }
-  if (std::all_of(line, line + Width, [&](uint8_t v) { return v == line[0]; })) return {6, line[0]};
+  if (std::all_of(line, line + Width, [&](uint8_t v) { return v == line[0]; })) return {LineCodeByte(TKV8LineCode::Fill), line[0]};
   std::vector<uint8_t> chosen = Runs(line, lead, trail, previous);
   if (previous) {
     std::vector<uint8_t> x(Width);
     for (uint16_t i = 0; i < Width; ++i) x[i] = static_cast<uint8_t>(line[i] ^ previous[i]);
     std::vector<uint8_t> coded = Runs(x.data(), 0, 0, nullptr);
-    coded[0] = 2;
+    coded[0] = LineCodeByte(TKV8LineCode::XorRuns);
     if (coded.size() < chosen.size()) chosen = std::move(coded);
   }
   if (chosen.size() > Width) {
-    chosen.assign(1, 0);
+    chosen.assign(1, LineCodeByte(TKV8LineCode::Raw));
     chosen.insert(chosen.end(), line, line + Width);
   }
   return chosen;

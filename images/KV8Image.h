@@ -1,11 +1,8 @@
 #pragma once
 // KV8 pictures: 8-bit palette-indexed pictures cut into segments of whole lines, each segment
-// compressed on its own.
-//
-// Decoded layout: one byte per pixel; every line takes LineStride(width) bytes (width rounded up
-// to a multiple of 4, the padding bytes 0); lines are stored bottom-up, so stored line 0 is the
-// bottom line of the picture. A picture is cut into SegmentCountFor(width, height) segments of
-// SegmentRows lines, each at most 65280 bytes when decoded.
+// compressed on its own, and decoded into the layout the drawing surface draws on (see
+// surface/SegmentLines.h: LineStride bytes a line, bottom line first, SegmentRows lines a
+// segment, each at most 65280 bytes).
 //
 // Image entry as stored in a library file (little-endian, offsets from the entry's first byte):
 //   0 Name[8]  8 Width u16  10 Height u16  12 SegmentCount u8  13 Storage u8 (1 coded, 2 plain)
@@ -20,6 +17,7 @@
 #include <vector>
 
 #include "foundation/Stream.h"
+#include "surface/SegmentLines.h"
 
 namespace orv {
 
@@ -32,8 +30,6 @@ enum : uint8_t { kSegRawRows = 1, kSegRunsOnly = 2, kSegCompressed = 8 };
 // Image storage kinds (0 only in memory: no segments).
 enum : uint8_t { kStorageNone = 0, kStorageCoded = 1, kStoragePlain = 2 };
 
-constexpr uint32_t kMaxSegmentBytes = 65280;
-constexpr uint16_t kMaxImageWidth = 65280;
 constexpr uint16_t kKV8ImageVersion = 3;
 constexpr size_t kKV8EntryHeaderSize = 18;
 
@@ -55,9 +51,9 @@ struct TKV8ImageHeader {
   std::string NameText() const;
 };
 
-// How the compressor codes a segment: the shortest coding the format allows; the earlier greedy
-// coding, kept as a yardstick; or the runs-only scheme whenever it stays under the raw size (to
-// measure that scheme).
+// How the compressor codes a segment: the greedy coding the format's compressor is described
+// with (the default); the shortest coding the format allows, which the tools ask for; or the
+// runs-only scheme whenever it stays under the raw size (to measure that scheme).
 enum class TKV8Coding : uint8_t { Shortest, Greedy, RunsOnly };
 
 // Memory block attributes (hints only).
@@ -102,7 +98,7 @@ struct TSegmentBlock {
   bool Locked = false;
 };
 
-class TKV8ImageSegment {
+class TKV8ImageSegment final : public TSurfaceSegment {
  public:
   TKV8ImageSegment(TKV8Image* owner, uint16_t index);
   ~TKV8ImageSegment();
@@ -121,9 +117,9 @@ class TKV8ImageSegment {
   void Reallocate(uint32_t size);
   // The contents' address, fetching absent contents first (through the owner's ReloadSegment).
   // Locks are not counted. "Segment Lock: segment buffer not allocated".
-  uint8_t* Lock();
+  uint8_t* Lock() override;
   // Releases the pointer; nothing if not locked.
-  void Unlock();
+  void Unlock() override;
   // Hands the block's contents to the caller (fetching absent contents first); afterwards there
   // is no block, Size 0 and Compressed cleared.
   std::vector<uint8_t> Detach();
@@ -133,7 +129,7 @@ class TKV8ImageSegment {
   void Decode(uint16_t width, uint16_t height);
   // Fills this segment with the coded form of its lines from source (the decoded layout): line
   // codes, the runs-only scheme or raw lines, whichever is shortest for the coding asked for.
-  void Compress(TStream& source, uint16_t width, uint16_t height, TKV8Coding coding = TKV8Coding::Shortest);
+  void Compress(TStream& source, uint16_t width, uint16_t height, TKV8Coding coding = TKV8Coding::Greedy);
 
   bool HasBlock() const { return Handle != nullptr; }
   bool IsAbsent() const { return Handle && Handle->Absent; }
@@ -160,7 +156,7 @@ class TKV8ImageSegment {
 
 using TSegmentArray = std::vector<std::unique_ptr<TKV8ImageSegment>>;
 
-class TKV8Image {
+class TKV8Image : public TSegmentSource {
  public:
   TKV8Image();
   virtual ~TKV8Image();
@@ -191,12 +187,22 @@ class TKV8Image {
   // 2, Version is 3, Width is at most 65280 and SegmentCount equals SegmentCountFor.
   static void ValidateHeader(const TKV8ImageHeader& header);
 
-  // Geometry, from width and height alone (widths up to 65280).
-  static uint16_t LineStride(uint16_t width);
-  static uint16_t SegmentRows(uint16_t width, uint16_t height, uint32_t k);
-  static uint16_t SegmentBytes(uint16_t width, uint16_t height, uint32_t k);
+  // Geometry, from width and height alone (widths up to 65280): the surface's layout.
+  static uint16_t LineStride(uint16_t width) { return TSegmentLayout::LineStride(width); }
+  static uint16_t SegmentRows(uint16_t width, uint16_t height, uint32_t k) {
+    return TSegmentLayout::SegmentRows(width, height, k);
+  }
+  static uint16_t SegmentBytes(uint16_t width, uint16_t height, uint32_t k) {
+    return TSegmentLayout::SegmentBytes(width, height, k);
+  }
   // 0 for a zero size and for widths above 65280 (such lines cannot be segmented).
-  static uint32_t SegmentCountFor(uint16_t width, uint16_t height);
+  static uint32_t SegmentCountFor(uint16_t width, uint16_t height) {
+    return TSegmentLayout::SegmentCountFor(width, height);
+  }
+
+  // The segments as a surface reaches them.
+  size_t SegmentsHeld() const override { return Segments.size(); }
+  TSurfaceSegment* SegmentAt(size_t k) const override { return k < Segments.size() ? Segments[k].get() : nullptr; }
 
   // Entry readers at the stream's position; both leave the stream after what they read.
   static std::string ReadEntryName(TStream& stream);
@@ -206,7 +212,7 @@ class TKV8Image {
   uint16_t Height() const { return Header.Height; }
 
   TKV8ImageHeader Header;
-  TKV8Coding Coding = TKV8Coding::Shortest;  // how Build compresses
+  TKV8Coding Coding = TKV8Coding::Greedy;  // how Build compresses
   TSegmentArray Segments;
   TStream* Stream = nullptr;  // not owned
   int64_t StreamPos = 0;

@@ -118,6 +118,8 @@ void TKV8Library::ReadDirectory() {
       // An entry must hold its own header and end table and lie within the file.
       if (size < kKV8EntryHeaderSize + 4u * count || static_cast<int64_t>(size) > FileLength - pos)
         throw KV8Exception("Invalid KV8 image header");
+      // Offsets are kept in 32 bits: an entry past them could only be found at a wrong place.
+      if (pos > static_cast<int64_t>(UINT32_MAX)) throw KV8Exception("Invalid KV8 image header");
       Directory[LowerCaseAscii(name)] = static_cast<uint32_t>(pos);
       pos += size;
     }

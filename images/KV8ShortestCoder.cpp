@@ -9,6 +9,7 @@
 #include <array>
 #include <limits>
 
+#include "images/KV8Codes.h"
 #include "images/KV8Coder.h"
 
 namespace orv {
@@ -31,7 +32,7 @@ enum TStep : uint8_t {
 };
 
 constexpr int kMaxRun = 255;
-constexpr int kFirstLeadCopy = 8;  // line codes 8..255 copy that many pixels from the line below
+constexpr int kFirstLeadCopy = LineCodeByte(TKV8LineCode::FirstCopy);
 
 // A step as planned: its kind in the high byte, the pixels it covers in the low byte (0 for the
 // rest of the line).
@@ -112,10 +113,10 @@ void TKV8ShortestCoder::EmitStream(const uint8_t* values, const std::vector<uint
         out.insert(out.end(), {e1, static_cast<uint8_t>(n), v});
         break;
       case kCopy:
-        out.insert(out.end(), {e1, 2, static_cast<uint8_t>(n)});
+        out.insert(out.end(), {e1, kEscapeCopy, static_cast<uint8_t>(n)});
         break;
       case kCopyRest:
-        out.insert(out.end(), {e1, 2, 0});
+        out.insert(out.end(), {e1, kEscapeCopy, 0});
         break;
     }
     b += n;
@@ -132,7 +133,7 @@ void TKV8ShortestCoder::Line(const uint8_t* line, const uint8_t* previous, std::
     for (size_t b = w; b-- > 0;) Same[b] = line[b] == previous[b] ? Same[b + 1] + 1 : 0;
     same = Same.data();
     if (Same[0] == w) {  // the whole line as below it
-      out.push_back(7);
+      out.push_back(LineCodeByte(TKV8LineCode::CopyRest));
       return;
     }
   }
@@ -191,18 +192,18 @@ void TKV8ShortestCoder::Line(const uint8_t* line, const uint8_t* previous, std::
   }
   switch (bestEnding) {
     case kRaw:
-      out.push_back(0);
+      out.push_back(LineCodeByte(TKV8LineCode::Raw));
       out.insert(out.end(), line + bestStart, line + w);
       break;
     case kFill:
-      out.insert(out.end(), {6, line[w - 1]});
+      out.insert(out.end(), {LineCodeByte(TKV8LineCode::Fill), line[w - 1]});
       break;
     case kPlain:
-      out.push_back(1);
+      out.push_back(LineCodeByte(TKV8LineCode::Runs));
       EmitStream(line, Plain.Choices, bestStart, w, out);
       break;
     case kDelta:
-      out.push_back(2);
+      out.push_back(LineCodeByte(TKV8LineCode::XorRuns));
       EmitStream(Xor.data(), Delta.Choices, bestStart, w, out);
       break;
   }

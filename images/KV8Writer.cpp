@@ -75,8 +75,22 @@ std::vector<uint8_t> MakeKV8Library(const TKV8ColourTable& palette, const std::v
   return MakeKV8LibraryFromEntries(palette, bytes);
 }
 
+std::vector<uint64_t> KV8EntryOffsets(const std::vector<uint64_t>& entrySizes, uint64_t lastOffset) {
+  std::vector<uint64_t> offsets;
+  uint64_t at = kKV8FirstEntry;
+  for (const uint64_t size : entrySizes) {
+    if (at > lastOffset) throw KV8Exception("WriteKV8Library: the library is larger than 4 GiB");
+    offsets.push_back(at);
+    at += size;
+  }
+  return offsets;
+}
+
 std::vector<uint8_t> MakeKV8LibraryFromEntries(const TKV8ColourTable& palette,
                                                const std::vector<std::vector<uint8_t>>& entryBytes) {
+  std::vector<uint64_t> sizes;
+  for (const std::vector<uint8_t>& bytes : entryBytes) sizes.push_back(bytes.size());
+  KV8EntryOffsets(sizes);
   std::vector<uint8_t> out(kKV8FirstEntry, 0);
   out[0] = 0x4B;
   out[1] = 0x56;

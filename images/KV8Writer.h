@@ -27,7 +27,7 @@ struct TKV8LibraryEntry {
   std::vector<uint8_t> Pixels;  // Width x Height palette indexes, top line first, no padding
   int TransparentIndex = -1;    // 0..255 makes that index see-through; -1 none
   bool Compress = true;         // false: Storage 2, the decoded lines stored as they are
-  TKV8Coding Coding = TKV8Coding::Shortest;
+  TKV8Coding Coding = TKV8Coding::Greedy;
 };
 
 // The stored bytes of one image entry (header, end table, segments) of a built image.
@@ -37,7 +37,12 @@ std::vector<uint8_t> SerializeKV8Entry(TKV8Image& image);
 std::vector<uint8_t> MakeKV8Entry(const TKV8LibraryEntry& entry);
 // A whole library file in memory.
 std::vector<uint8_t> MakeKV8Library(const TKV8ColourTable& palette, const std::vector<TKV8LibraryEntry>& entries);
-// A library file from entries already made with MakeKV8Entry.
+// Where each entry of a library starts, from the entries' sizes in bytes. The reader keeps an
+// entry's offset in 32 bits, so an entry that would start past lastOffset fails with
+// "WriteKV8Library: the library is larger than 4 GiB" (lastOffset is lower only in tests).
+std::vector<uint64_t> KV8EntryOffsets(const std::vector<uint64_t>& entrySizes, uint64_t lastOffset = UINT32_MAX);
+// A library file from entries already made with MakeKV8Entry; KV8EntryOffsets' failure when the
+// entries do not fit.
 std::vector<uint8_t> MakeKV8LibraryFromEntries(const TKV8ColourTable& palette,
                                                const std::vector<std::vector<uint8_t>>& entryBytes);
 // Writes it (atomically: a temporary file and a rename). File failures are FileException.

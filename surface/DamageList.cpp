@@ -78,6 +78,14 @@ void AddDamageScroll(TDamageList& list, const orv::Rect& area, Point delta) {
   AddUncovered(list, area, delta);
 }
 
+void AddExposedRect(TDamageList& list, const orv::Rect& rect) {
+  AddDamageRect(list, rect);
+  Rect inside, moved;
+  if (list.ScrollPending && IntersectRect(inside, rect, list.Scroll.Area) &&
+      IntersectRect(moved, RectAdd(inside, list.Scroll.Delta), list.Scroll.Area))
+    AddDamageRect(list, moved);
+}
+
 void ClearDamageList(TDamageList& list) {
   list.Clear();
   list.ScrollPending = false;

@@ -44,6 +44,11 @@ void AddDamageRect(TDamageList& list, const orv::Rect& rect);
 // area than the pending one, is recorded as the whole area instead.
 void AddDamageScroll(TDamageList& list, const orv::Rect& area, Point delta);
 
+// Adds rect of the screen whose shown pixels were lost (an expose). The screen still shows the
+// surface as it was before a pending scroll, which is about to move those lost pixels along with
+// the rest, so where the scroll takes them is damage too.
+void AddExposedRect(TDamageList& list, const orv::Rect& rect);
+
 // Forgets every rectangle and the pending scroll.
 void ClearDamageList(TDamageList& list);
 

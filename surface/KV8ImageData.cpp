@@ -92,7 +92,7 @@ TKV8ImageData::TKV8ImageData() = default;
 
 TKV8ImageData::~TKV8ImageData() = default;
 
-void TKV8ImageData::Setup(uint16_t width, uint16_t height, uint8_t segmentCount, TSegmentArray* segments,
+void TKV8ImageData::Setup(uint16_t width, uint16_t height, uint8_t segmentCount, TSegmentSource* segments,
                           uint8_t transparentIndex, bool hasTransparent, TBitmapInfo* pbmInfo) {
   Width = width;
   Height = height;
@@ -101,8 +101,8 @@ void TKV8ImageData::Setup(uint16_t width, uint16_t height, uint8_t segmentCount,
   TransparentIndex = transparentIndex;
   HasTransparent = hasTransparent;
   PBMInfo = pbmInfo;
-  LineStride = TKV8Image::LineStride(width);
-  SegmentLines = TKV8Image::SegmentRows(width, height, 0);
+  LineStride = TSegmentLayout::LineStride(width);
+  SegmentLines = TSegmentLayout::SegmentRows(width, height, 0);
   // Picture line y is stored line s = height - 1 - y: segment s div R, line s mod R of it.
   LinePlaces.assign(height, TLinePlace{0, kNoSegment});
   if (SegmentLines > 0)
@@ -140,18 +140,18 @@ void TKV8ImageData::SetClipRect(const Rect& rect) { IntersectRect(ClipRect, rect
 
 void TKV8ImageData::ResetClipRect() { ClipRect = GetBounds(); }
 
-TKV8ImageSegment* TKV8ImageData::SegmentForLine(int y) const {
+TSurfaceSegment* TKV8ImageData::SegmentForLine(int y) const {
   if (!Segments || y < 0 || static_cast<size_t>(y) >= LinePlaces.size()) return nullptr;
   const size_t k = LinePlaces[static_cast<size_t>(y)].Segment;
-  if (k >= Segments->size() || k >= SegmentCount) return nullptr;
-  return (*Segments)[k].get();
+  if (k >= SegmentCount) return nullptr;
+  return Segments->SegmentAt(k);
 }
 
 uint8_t* TKV8ImageData::StartLine(int x, int y) {
   if (x < 0 || y < 0 || x >= Width || y >= Height) throw KV8Exception("StartLine: co-ordinates outside drawing area");
   uint8_t* base = nullptr;
   try {
-    TKV8ImageSegment* seg = SegmentForLine(y);
+    TSurfaceSegment* seg = SegmentForLine(y);
     if (!seg) throw KV8Exception("no segment");
     base = seg->Lock();
   } catch (...) {
@@ -184,7 +184,7 @@ void TKV8ImageData::UnlockSegment(int x, int y) {
   if (x < 0 || y < 0 || x >= Width || y >= Height)
     throw KV8Exception("UnlockSegment: co-ordinates outside drawing area");
   try {
-    TKV8ImageSegment* seg = SegmentForLine(y);
+    TSurfaceSegment* seg = SegmentForLine(y);
     if (!seg) throw KV8Exception("no segment");
     seg->Unlock();
   } catch (...) {
@@ -205,32 +205,40 @@ void TKV8ImageData::FillRect(Rect rect, uint8_t colour) {
 
 bool TKV8ImageData::ClipCopy(Point at, Rect& sourceRect, const TKV8ImageData& source, bool flipHorizontal,
                              bool flipVertical, const Rect& clip, Rect& dest) {
+  // In 64 bits: a destination near either end of int would overflow once the rectangle's size is
+  // added to it or its negative corner taken off.
+  int64_t atX = at.X, atY = at.Y;
   if (sourceRect.Left < 0) {
-    at.X -= sourceRect.Left;
+    atX -= sourceRect.Left;
     sourceRect.Left = 0;
   }
   if (sourceRect.Top < 0) {
-    at.Y -= sourceRect.Top;
+    atY -= sourceRect.Top;
     sourceRect.Top = 0;
   }
   source.NormalizeRect(sourceRect);
-  dest = Rect{at.X, at.Y, at.X + RectWidth(sourceRect), at.Y + RectHeight(sourceRect)};
-  IntersectRect(dest, dest, clip);
+  const int64_t left = std::max<int64_t>(atX, clip.Left), top = std::max<int64_t>(atY, clip.Top);
+  const int64_t right = std::min<int64_t>(atX + RectWidth(sourceRect), clip.Right);
+  const int64_t bottom = std::min<int64_t>(atY + RectHeight(sourceRect), clip.Bottom);
+  if (left >= right || top >= bottom) return false;
+  // Inside clip now, so every co-ordinate fits an int again, as do the offsets into the source.
+  dest = Rect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+  const int skipX = static_cast<int>(left - atX), skipY = static_cast<int>(top - atY);
   if (flipHorizontal) {
-    sourceRect.Right -= dest.Left - at.X;
+    sourceRect.Right -= skipX;
     sourceRect.Left = sourceRect.Right - RectWidth(dest);
   } else {
-    sourceRect.Left += dest.Left - at.X;
+    sourceRect.Left += skipX;
     sourceRect.Right = sourceRect.Left + RectWidth(dest);
   }
   if (flipVertical) {
-    sourceRect.Bottom -= dest.Top - at.Y;
+    sourceRect.Bottom -= skipY;
     sourceRect.Top = sourceRect.Bottom - RectHeight(dest);
   } else {
-    sourceRect.Top += dest.Top - at.Y;
+    sourceRect.Top += skipY;
     sourceRect.Bottom = sourceRect.Top + RectHeight(dest);
   }
-  return !IsRectEmpty(sourceRect) && !IsRectEmpty(dest);
+  return !IsRectEmpty(sourceRect);
 }
 
 void TKV8ImageData::Draw(Point at, TKV8ImageData& source, Rect sourceRect) {
@@ -353,12 +361,17 @@ void TKV8ImageData::UnlockLines(int top, int bottom) {
   bottom = IMin(bottom, Height);
   for (int y = top; y < bottom; ++y)
     if (y == top || !SameSegment(y, y - 1))
-      if (TKV8ImageSegment* seg = SegmentForLine(y)) seg->Unlock();
+      if (TSurfaceSegment* seg = SegmentForLine(y)) seg->Unlock();
 }
 
 void TKV8ImageData::AddDamage(Rect rect) {
   NormalizeRect(rect);
   AddDamageRect(Damage, rect);
+}
+
+void TKV8ImageData::AddExposed(Rect rect) {
+  NormalizeRect(rect);
+  AddExposedRect(Damage, rect);
 }
 
 Rect TKV8ImageData::SegmentRect(uint8_t index) const {
@@ -378,7 +391,7 @@ void TKV8ImageData::RequireBitmapInfo() const {
 void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
   RequireBitmapInfo();
   PBMInfo->bmiHeader.biWidth = Width;
-  for (int i = 0; i < SegmentCount && Segments && static_cast<size_t>(i) < Segments->size(); ++i) {
+  for (int i = 0; i < SegmentCount && Segments && static_cast<size_t>(i) < Segments->SegmentsHeld(); ++i) {
     const Rect seg = SegmentRect(static_cast<uint8_t>(i));
     Rect part;
     if (!IntersectRect(part, rect, seg)) continue;
@@ -386,7 +399,7 @@ void TKV8ImageData::Display(TScreenTarget& dc, Point at, const Rect& rect) {
     const uint16_t h = static_cast<uint16_t>(RectHeight(part));
     PBMInfo->bmiHeader.biHeight = RectHeight(seg);
     PBMInfo->bmiHeader.biSizeImage = static_cast<uint32_t>(LineStride) * static_cast<uint32_t>(RectHeight(seg));
-    TKV8ImageSegment& segment = *(*Segments)[static_cast<size_t>(i)];
+    TSurfaceSegment& segment = *Segments->SegmentAt(static_cast<size_t>(i));
     uint8_t* bits = segment.Lock();
     try {
       TSegmentTransfer t;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "foundation/Geometry.h"
-#include "images/KV8Image.h"
 #include "platform/ScreenTarget.h"
 #include "surface/DamageList.h"
+#include "surface/SegmentLines.h"
 
 namespace orv {
 
@@ -25,7 +25,7 @@ class TKV8ImageData {
   TKV8ImageData& operator=(const TKV8ImageData&) = delete;
 
   // Binds the surface to segments of that geometry; LineStride from the width; ResetClipRect.
-  void Setup(uint16_t width, uint16_t height, uint8_t segmentCount, TSegmentArray* segments,
+  void Setup(uint16_t width, uint16_t height, uint8_t segmentCount, TSegmentSource* segments,
              uint8_t transparentIndex, bool hasTransparent, TBitmapInfo* pbmInfo);
 
   // index is kept as its low 8 bits (so -1 becomes 255).
@@ -83,6 +83,9 @@ class TKV8ImageData {
 
   // Damage list, with the pending scroll.
   void AddDamage(Rect rect);
+  // A rectangle of the screen whose pixels were lost and must be sent again (see
+  // AddExposedRect); clamped to the surface like AddDamage.
+  void AddExposed(Rect rect);
   bool HasDamage() const { return !Damage.IsEmpty() || Damage.ScrollPending; }
   void ClearDamage() { ClearDamageList(Damage); }
 
@@ -95,7 +98,7 @@ class TKV8ImageData {
   // The part of the surface held by segment index; all-zero past the last segment.
   Rect SegmentRect(uint8_t index) const;
 
-  TSegmentArray* Segments = nullptr;  // the image's, never freed here
+  TSegmentSource* Segments = nullptr;  // the image's, never freed here
   uint8_t SegmentCount = 0;
   uint16_t Width = 0;
   uint16_t Height = 0;
@@ -109,7 +112,7 @@ class TKV8ImageData {
   bool FlipHorizontal = false;
 
  private:
-  TKV8ImageSegment* SegmentForLine(int y) const;
+  TSurfaceSegment* SegmentForLine(int y) const;
   // Whether picture lines y1 and y2 (both inside the surface) lie in the same segment.
   bool SameSegment(int y1, int y2) const {
     return LinePlaces[static_cast<size_t>(y1)].Segment == LinePlaces[static_cast<size_t>(y2)].Segment;

@@ -102,7 +102,7 @@ class TWorldHarness {
   // Feeds the lines to the loader one by one, the way LoadRoomScript does.
   void Parse(const std::vector<std::string>& lines) {
     TRoom* current = nullptr;
-    for (const auto& line : lines) current = ParseScriptLine(line, current);
+    for (const auto& line : lines) current = ParseScriptLine(line, current, World);
   }
 
   // Makes "WORK" and builds the rooms from the lines (as Initialize does, without files).

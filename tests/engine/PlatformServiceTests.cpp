@@ -30,7 +30,7 @@ TEST(PlatformServices, ScriptFileThatCannotBeWrittenEndsTheLoading) {
   std::filesystem::create_directories(DataFolder + "ovt_init.dat");  // a folder where the file goes
   h.Services.FileAges[DataFolder + "ovt_init.dat"] = 0;
   h.Services.FileAges[DataFolder + "ovt_init.txt"] = 1;
-  EXPECT_THROW(LoadRoomScript(), FileException);
+  EXPECT_THROW(LoadRoomScript(*World), FileException);
   EXPECT_TRUE(h.W().Rooms.IsEmpty());
 }
 

@@ -103,8 +103,8 @@ TEST(RoomScript, CommentsAndEmptyLinesChangeNothing) {
   EXPECT_EQ(h.W().StartRoomName, "");
   EXPECT_TRUE(h.Dialogs.Boxes.empty());
   TRoom room("r");
-  EXPECT_EQ(ParseScriptLine("# comment", &room), &room);
-  EXPECT_EQ(ParseScriptLine("", nullptr), nullptr);
+  EXPECT_EQ(ParseScriptLine("# comment", &room, World), &room);
+  EXPECT_EQ(ParseScriptLine("", nullptr, World), nullptr);
 }
 
 TEST(RoomScript, PrologueTakesBeginAndRejectsOtherWords) {
@@ -121,11 +121,11 @@ TEST(RoomScript, PrologueTakesBeginAndRejectsOtherWords) {
 
 TEST(RoomScript, RoomLinesCreateRoomsInOrder) {
   TWorldHarness h(false);
-  TRoom* hall = ParseScriptLine("ROOM hall  The  Great Hall ", nullptr);
+  TRoom* hall = ParseScriptLine("ROOM hall  The  Great Hall ", nullptr, World);
   ASSERT_NE(hall, nullptr);
   EXPECT_EQ(hall->GetID(), "HALL");
   EXPECT_EQ(hall->GetTitle(), "The  Great Hall");
-  TRoom* tower = ParseScriptLine("ROOM Tower", hall);
+  TRoom* tower = ParseScriptLine("ROOM Tower", hall, World);
   ASSERT_NE(tower, nullptr);
   EXPECT_NE(tower, hall);
   EXPECT_EQ(tower->GetTitle(), "");
@@ -145,19 +145,19 @@ class TCellarRoom : public TRoom {
 TEST(RoomScript, PrefixChoosesRegisteredClassOrFailsNamingTheRoom) {
   TWorldHarness h(false);
   RegisterRoomClass("cellar", [](std::string_view name) -> TRoom* { return new TCellarRoom(name); });
-  TRoom* hall = ParseScriptLine("ROOM hall", nullptr);
-  TRoom* cellar = ParseScriptLine("CELLARROOM vault Dark", hall);
+  TRoom* hall = ParseScriptLine("ROOM hall", nullptr, World);
+  TRoom* cellar = ParseScriptLine("CELLARROOM vault Dark", hall, World);
   ASSERT_NE(dynamic_cast<TCellarRoom*>(cellar), nullptr);
   EXPECT_EQ(cellar->GetTitle(), "Dark");
-  ParseScriptLine("ROOMINIT  light the torches", cellar);
+  ParseScriptLine("ROOMINIT  light the torches", cellar, World);
   EXPECT_EQ(static_cast<TCellarRoom*>(cellar)->Init, "light the torches");
   RegisterRoomClass("CELLAR", nullptr);
 
-  EXPECT_EQ(ParseScriptLine("CELLARROOM crypt", cellar), cellar);
-  EXPECT_EQ(ParseScriptLine("XROOM attic Up there", cellar), cellar);
-  EXPECT_EQ(ParseScriptLine("PIC tower", cellar), cellar);  // still describes the previous room
+  EXPECT_EQ(ParseScriptLine("CELLARROOM crypt", cellar, World), cellar);
+  EXPECT_EQ(ParseScriptLine("XROOM attic Up there", cellar, World), cellar);
+  EXPECT_EQ(ParseScriptLine("PIC tower", cellar, World), cellar);  // still describes the previous room
   EXPECT_EQ(cellar->GetPictureName(), "tower");
-  EXPECT_EQ(ParseScriptLine("XROOM attic", nullptr), nullptr);
+  EXPECT_EQ(ParseScriptLine("XROOM attic", nullptr, World), nullptr);
   EXPECT_EQ(h.W().Rooms.Count(), 2);
   EXPECT_EQ(h.Dialogs.Texts(), (std::vector<std::string>{
                                    kScriptError + "Can't create room \"CRYPT\"",
@@ -213,13 +213,13 @@ TEST(RoomScript, RoomFlagValues) {
   };
   for (const auto& c : kCases) {
     TRoom room("r");
-    ParseScriptLine(std::string("ROOMFLAG ") + c.Value, &room);
+    ParseScriptLine(std::string("ROOMFLAG ") + c.Value, &room, World);
     EXPECT_EQ(room.Flags, c.Flags) << c.Value;
   }
   TRoom room("r");
-  ParseScriptLine("ROOMFLAG 3", &room);
-  ParseScriptLine("ROOMFLAG 1", &room);  // flags are never cleared
-  ParseScriptLine("ROOMFLAG 7", &room);
+  ParseScriptLine("ROOMFLAG 3", &room, World);
+  ParseScriptLine("ROOMFLAG 1", &room, World);  // flags are never cleared
+  ParseScriptLine("ROOMFLAG 7", &room, World);
   EXPECT_EQ(room.Flags, rfFlipBackgroundVertical | rfFlipBackgroundHorizontal);
 }
 
@@ -234,15 +234,15 @@ TEST(RoomScript, FailuresThatEndTheLoading) {
       {"HOME 1.5", "'1.5' is not a valid integer value"},
   };
   for (const auto& c : kConversions) {
-    EXPECT_EQ(FailureOf<ConvertException>([&] { ParseScriptLine(c.Line, &room); }), c.Message) << c.Line;
+    EXPECT_EQ(FailureOf<ConvertException>([&] { ParseScriptLine(c.Line, &room, World); }), c.Message) << c.Line;
   }
   for (const char* line : {"GOBOX a 1 2 x 4 t", "BACKBOX a 1 2 -3 4", "RSB a 1 2 3 -1 s", "HBX GO a 1 2 3",
                            "CONTROLBOX a", "GOBOX a 2000000000 0 2000000000 1 t", "HBX GO a 0 2147483647 1 1"}) {
-    EXPECT_EQ(FailureOf<IxoException>([&] { ParseScriptLine(line, &room); }), "ExtractBounds: invalid rectangle")
+    EXPECT_EQ(FailureOf<IxoException>([&] { ParseScriptLine(line, &room, World); }), "ExtractBounds: invalid rectangle")
         << line;
   }
   EXPECT_TRUE(room.HitBoxes.IsEmpty());
-  EXPECT_EQ(FailureOf<AbstractErrorException>([&] { ParseScriptLine("ROOMINIT anything", &room); }), "Abstract Error");
+  EXPECT_EQ(FailureOf<AbstractErrorException>([&] { ParseScriptLine("ROOMINIT anything", &room, World); }), "Abstract Error");
 }
 
 TEST(RoomScript, BoxLinesMakeEachKindAtTheFront) {
@@ -269,7 +269,7 @@ TEST(RoomScript, BoxLinesMakeEachKindAtTheFront) {
       {"XCONTROLBOX c6 0 0 9 9 s6 DYNAMIC2", "C6", "control", "S6", 101},
   };
   for (const auto& c : kCases) {
-    ASSERT_EQ(ParseScriptLine(c.Line, &room), &room);
+    ASSERT_EQ(ParseScriptLine(c.Line, &room, World), &room);
     auto* box = static_cast<THitBox*>(room.HitBoxes.First);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetID(), c.ID) << c.Line;
@@ -290,9 +290,9 @@ TEST(RoomScript, BoxLinesMakeEachKindAtTheFront) {
 TEST(RoomScript, BadCursorWordKeepsTheBoxWithItsDefaultCursor) {
   TWorldHarness h(false);
   TRoom room("r");
-  ParseScriptLine("GOBOX a 0 0 5 5 hall hand", &room);
-  ParseScriptLine("GOBOX b 0 0 5 5 hall ACTION URL", &room);
-  ParseScriptLine("RSB c 0 0 5 5 nil pointer", &room);
+  ParseScriptLine("GOBOX a 0 0 5 5 hall hand", &room, World);
+  ParseScriptLine("GOBOX b 0 0 5 5 hall ACTION URL", &room, World);
+  ParseScriptLine("RSB c 0 0 5 5 nil pointer", &room, World);
   EXPECT_EQ(room.FindHitBox("a")->Cursor, 0);
   EXPECT_EQ(room.FindHitBox("b")->Cursor, 0);
   EXPECT_EQ(room.FindHitBox("c")->Cursor, 1);
@@ -316,7 +316,7 @@ TEST(RoomScript, HitBoxLinesMakeBoxesOfTheNamedType) {
       {"HBX ACCESS a 1 2 3 4", "access", 0},
   };
   for (const auto& c : kCases) {
-    ParseScriptLine(c.Line, &room);
+    ParseScriptLine(c.Line, &room, World);
     auto* box = static_cast<THitBox*>(room.HitBoxes.First);
     const std::string kind = BoxKind(box);
     EXPECT_EQ(kind, c.Kind) << c.Line;
@@ -325,7 +325,7 @@ TEST(RoomScript, HitBoxLinesMakeBoxesOfTheNamedType) {
   }
   EXPECT_EQ(static_cast<TGoBox*>(room.FindHitBox("g"))->GetTarget(), "");
   EXPECT_EQ(static_cast<TRoomScriptBox*>(room.FindHitBox("c"))->GetScript(), "");
-  ParseScriptLine("HBX portal p 1 2 3 4", &room);
+  ParseScriptLine("HBX portal p 1 2 3 4", &room, World);
   EXPECT_EQ(room.FindHitBox("p"), nullptr);
   EXPECT_EQ(h.Dialogs.Texts(),
             (std::vector<std::string>{kScriptError + "Invalid hitbox type \"PORTAL\" (ID=\"P\")"}));
@@ -337,13 +337,13 @@ TEST(RoomScript, HitActionDisableAndCursorReachTheLaterBoxOfAnID) {
   for (const char* line : {"HBX GO g 0 0 5 5", "HBX ACCESS a 0 0 5 5", "HBX ROOMSCRIPT s 0 0 5 5",
                            "HBX CONTROL c 0 0 5 5", "HBX RETURN r 0 0 5 5", "GOBOX twin 0 0 5 5 first",
                            "GOBOX twin 0 0 5 5 second"})
-    ParseScriptLine(line, &room);
+    ParseScriptLine(line, &room, World);
   auto* firstTwin = static_cast<TGoBox*>(room.HitBoxes.First->Next);
   auto* laterTwin = static_cast<TGoBox*>(room.HitBoxes.First);
   for (const char* line : {"HACT g  tower  top", "HITACTION a Hall", "HACT s open door", "HACT c drag",
                            "HACT r somewhere", "HACT twin third", "HITDISABLE twin", "HCUR twin url",
                            "HITCURSOR s none", "HCUR g hand", "HACT nope x", "HITDISABLE nope", "HCUR nope url"})
-    ParseScriptLine(line, &room);
+    ParseScriptLine(line, &room, World);
   EXPECT_EQ(static_cast<TGoBox*>(room.FindHitBox("g"))->GetTarget(), "TOWER  TOP");
   EXPECT_EQ(static_cast<TGoBox*>(room.FindHitBox("a"))->GetTarget(), "HALL");
   EXPECT_EQ(static_cast<TRoomScriptBox*>(room.FindHitBox("s"))->GetScript(), "OPEN DOOR");
@@ -388,7 +388,7 @@ struct LoadFixture : ::testing::Test {
 };
 
 TEST_F(LoadFixture, NeitherFileGivesNoRoomsAndStartReportsTheMissingRoom) {
-  LoadRoomScript();
+  LoadRoomScript(*World);
   EXPECT_TRUE(H.W().Rooms.IsEmpty());
   EXPECT_FALSE(FileExists(Packed()));
   EXPECT_EQ(H.Services.ProcessMessagesCalls, 1);  // one empty line is read
@@ -409,7 +409,7 @@ TEST_F(LoadFixture, PlainFileIsPackedWithAbbreviationsAndRead) {
                   "hitaction door tower\n"
                   "Room tower\n"
                   "backbox out 0 0 9 9\n");
-  LoadRoomScript();
+  LoadRoomScript(*World);
   EXPECT_EQ(PackedLines(), (std::vector<std::string>{"# rooms", "BEGIN hall", "ROOM hall The Hall",
                                                      "HBX go door 1 2 3 4", "HACT door tower", "ROOM tower",
                                                      "BACKBOX out 0 0 9 9"}));
@@ -443,7 +443,7 @@ TEST_F(LoadFixture, PackedFileIsRewrittenOnlyWhenOlderThanThePlainFile) {
     H.W().Rooms.Clear();
     H.Services.FileAges[Plain()] = c.PlainAge;
     H.Services.FileAges[Packed()] = c.PackedAge;
-    LoadRoomScript();
+    LoadRoomScript(*World);
     ASSERT_EQ(H.W().Rooms.Count(), 1);
     EXPECT_EQ(static_cast<TRoom*>(H.W().Rooms.First)->GetID(), c.Room) << c.PlainAge << " " << c.PackedAge;
   }
@@ -451,14 +451,14 @@ TEST_F(LoadFixture, PackedFileIsRewrittenOnlyWhenOlderThanThePlainFile) {
   test::WriteText(Plain(), "ROOM again\n");
   std::filesystem::remove(Packed());
   H.Services.FileAges.clear();
-  LoadRoomScript();
+  LoadRoomScript(*World);
   EXPECT_EQ(PackedLines(), (std::vector<std::string>{"ROOM again"}));
 }
 
 TEST_F(LoadFixture, PackedFileAloneIsUsedAsItIs) {
   test::WriteText(Folder + "source.txt", "ROOM only\nPIC hall\n");
   TObfText::MakeObfFile(Folder + "source.txt", Packed(), PackScriptLine);
-  LoadRoomScript();
+  LoadRoomScript(*World);
   ASSERT_NE(H.Room("only"), nullptr);
   EXPECT_EQ(H.Room("only")->GetPictureName(), "hall");
   EXPECT_FALSE(FileExists(Plain()));
@@ -466,7 +466,7 @@ TEST_F(LoadFixture, PackedFileAloneIsUsedAsItIs) {
 
 TEST_F(LoadFixture, AFailingLineEndsTheLoadingAndKeepsTheRoomsBeforeIt) {
   test::WriteText(Plain(), "ROOM a\nROOM b\nGOBOX x 1 2 three 4 a\nROOM c\n");
-  EXPECT_THROW(LoadRoomScript(), IxoException);
+  EXPECT_THROW(LoadRoomScript(*World), IxoException);
   EXPECT_EQ(H.W().Rooms.Count(), 2);
   EXPECT_EQ(H.Room("c"), nullptr);
 }

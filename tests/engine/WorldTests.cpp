@@ -240,6 +240,25 @@ TEST_F(WorldTest, PaintAddsTheExposedPartAsDamageAndShowsIt) {
   EXPECT_EQ(H.Box().Frames.size(), 3u);
 }
 
+// A room moved the view's pixels by 20 (a scroll not shown yet) when the screen lost a square:
+// the square's lost pixels move with the scroll, and the place they go is sent too.
+TEST_F(WorldTest, APaintWhileAScrollIsPendingLeavesNoStaleBand) {
+  W().Start();
+  W().Tick(1);
+  W().Work->MoveRect(Rect{0, 0, 380, 300}, Point{20, 0});
+  ASSERT_TRUE(W().Work->Damage.ScrollPending);
+  TBitmapInfo info;
+  info.bmiHeader.biWidth = 52;
+  info.bmiHeader.biHeight = 50;
+  const std::vector<uint8_t> lost(52 * 50, 0xFE);
+  H.Screen().TransferSegment(TSegmentTransfer{101, 101, 50, 50, 0, 0, lost.data(), &info});
+  H.Box().Paint(Rect{101, 101, 151, 151});
+  int wrong = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) wrong += H.Screen().Pixel(x + 1, y + 1) != W().Work->GetPixel(Point{x, y});
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(WorldTest, GoBoxesAndReturnBoxesChangeRoomsAndRequestACursorRefresh) {
   W().Start();
   H.Box().Origin = Point{5, 5};

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -141,10 +144,10 @@ TEST(ObfText, ReaderSurvivesDamagedFiles) {
 class ObfFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dir = std::filesystem::temp_directory_path() /
-          ("orv_obf_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(Dir);
-    std::filesystem::create_directories(Dir);
+    // A new folder of its own, so that the same test run from two build trees at once cannot meet.
+    std::string pattern = (std::filesystem::temp_directory_path() / "orv_obf_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    Dir = pattern;
   }
   void TearDown() override { std::filesystem::remove_all(Dir); }
   std::string Path(const char* name) const { return (Dir / name).string(); }

@@ -1,9 +1,12 @@
 // The one writer every output goes through: what a path names is written, never replaced by
 // something else, and a failure leaves no trace.
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -35,10 +38,12 @@ mode_t ModeOf(const std::string& path) {
 class WriteWholeFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dir = fs::temp_directory_path() / ("orv_write_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
+    // A new folder of its own, so that the same test run from two build trees at once cannot meet.
+    std::string pattern = (fs::temp_directory_path() / "orv_write_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    Dir = pattern;
+    // Some tests write as another user, who must reach the folder.
+    ASSERT_EQ(::chmod(Dir.c_str(), 0755), 0);
   }
   void TearDown() override { fs::remove_all(Dir); }
   std::string Path(const std::string& name) const { return (Dir / name).string(); }
@@ -60,7 +65,9 @@ class WriteWholeFileTest : public ::testing::Test {
 };
 
 TEST_F(WriteWholeFileTest, ReplacesAFileKeepingItsModeAndTheNeighbours) {
-  for (const mode_t mode : {0600, 0640, 0604, 0755, 0444}) {
+  // A read-only file is the writer's to replace only when it may write it: see the test of
+  // permissions below.
+  for (const mode_t mode : {0600, 0640, 0604, 0755}) {
     SCOPED_TRACE(mode);
     WriteWholeFile(Path("out"), Bytes("old contents, longer than the new"));
     ASSERT_EQ(::chmod(Path("out").c_str(), mode), 0);
@@ -201,6 +208,136 @@ TEST_F(WriteWholeFileTest, AWriteCutShortKeepsTheOldFile) {
   EXPECT_EQ(message, "Cannot write file \"" + Path("big") + "\": File too large");
   EXPECT_EQ(Text(ReadWholeFile(Path("big"))), "old");
   EXPECT_EQ(Names(), before);
+}
+
+// The ids of an ordinary user for writes that permissions must stop: as root (who may write
+// anything) those of nobody, as anyone else their own.
+constexpr uid_t kNobody = 65534;
+bool IsRoot() { return ::geteuid() == 0; }
+uid_t OrdinaryUid() { return IsRoot() ? kNobody : ::geteuid(); }
+gid_t OrdinaryGid() { return IsRoot() ? kNobody : ::getegid(); }
+
+// Runs f with the effective ids of that ordinary user (as root without supplementary groups, all
+// put back afterwards).
+template <typename F>
+void AsOrdinaryUser(F f) {
+  if (!IsRoot()) return f();
+  std::vector<gid_t> groups(static_cast<size_t>(::getgroups(0, nullptr)));
+  ASSERT_EQ(::getgroups(static_cast<int>(groups.size()), groups.data()), static_cast<int>(groups.size()));
+  ASSERT_EQ(::setgroups(0, nullptr), 0);
+  ASSERT_EQ(::setegid(kNobody), 0);
+  ASSERT_EQ(::seteuid(kNobody), 0);
+  f();
+  ASSERT_EQ(::seteuid(0), 0);
+  ASSERT_EQ(::setegid(0), 0);
+  ASSERT_EQ(::setgroups(groups.size(), groups.data()), 0);
+}
+
+TEST_F(WriteWholeFileTest, AFileTheWriterMayNotWriteIsRefusedAndItsOwnerIsKept) {
+  const struct {
+    const char* Name;
+    bool FileMine;  // else root's
+    mode_t FileMode;
+    bool FolderMine;
+    mode_t FolderMode;
+    const char* Problem;  // nullptr: written
+    bool InPlace;
+  } kCases[] = {
+      {"one's own file is replaced", true, 0640, true, 0755, nullptr, false},
+      {"one's own read-only file is refused", true, 0444, true, 0755, "Permission denied", false},
+      {"another's file in a folder everyone may write, without the sticky bit", false, 0644, false, 0777,
+       "Permission denied", false},
+      {"another's file everyone may write is refused rather than given a new owner", false, 0666, false, 0777,
+       "Operation not permitted", false},
+      {"one's own file in a folder that takes no new file is written in place", true, 0640, false, 0555, nullptr, true},
+      {"a read-only file in such a folder is refused", true, 0444, false, 0555, "Permission denied", false},
+  };
+  int index = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    // Without root there is no other user's file to make.
+    if (!IsRoot() && !c.FileMine) continue;
+    const fs::path folder = Dir / ("case" + std::to_string(index++));
+    fs::create_directories(folder);
+    const std::string file = (folder / "f").string();
+    WriteWholeFile(file, Bytes("old contents"));
+    if (IsRoot()) {
+      ASSERT_EQ(::chown(file.c_str(), c.FileMine ? OrdinaryUid() : 0, c.FileMine ? OrdinaryGid() : 0), 0);
+      ASSERT_EQ(::chown(folder.c_str(), c.FolderMine ? OrdinaryUid() : 0, c.FolderMine ? OrdinaryGid() : 0), 0);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), c.FileMode), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), c.FolderMode), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    std::string message;
+    AsOrdinaryUser([&] { message = Failure(file, "new"); });
+
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (c.Problem) {
+      EXPECT_EQ(message, "Cannot write file \"" + file + "\": " + c.Problem);
+      EXPECT_EQ(Text(ReadWholeFile(file)), "old contents");
+    } else {
+      EXPECT_EQ(message, "no failure");
+      EXPECT_EQ(Text(ReadWholeFile(file)), "new");
+      EXPECT_EQ(after.st_ino == before.st_ino, c.InPlace) << "replaced by rename unless written in place";
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1) << "nothing left beside it";
+  }
+}
+
+// A write killed part way leaves its temporary file, named for what it is; the next write of the
+// same file removes it, and only it: not another file's, not one a writer still holds, not
+// another user's.
+TEST_F(WriteWholeFileTest, AWriteKilledPartWayLeavesANamedFileThatTheNextWriteRemoves) {
+  WriteWholeFile(Path("out"), Bytes("old"));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Killed by the file size limit in the middle of writing the temporary file.
+    const struct rlimit noCore {0, 0}, small {4096, 4096};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    try {
+      WriteWholeFile(Path("out"), std::vector<uint8_t>(100000, 'n'));
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_EQ(Text(ReadWholeFile(Path("out"))), "old");
+  std::set<std::string> names = Names();
+  ASSERT_EQ(names.size(), 2u);
+  names.erase("out");
+  const std::string left = *names.begin();
+  EXPECT_EQ(left.substr(0, 16), ".out.unfinished-");
+  EXPECT_EQ(left.size(), 16u + 6u);
+
+  // Beside it: a write in progress (it holds its file), another file's leftover, a name of
+  // another shape and, as root, another user's leftover.
+  for (const char* name : {".out.unfinished-held01", ".other.unfinished-abcdef", ".out.unfinished-abc"})
+    WriteWholeFile(Path(name), Bytes("x"));
+  const int held = ::open(Path(".out.unfinished-held01").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  if (IsRoot()) {
+    WriteWholeFile(Path(".out.unfinished-theirs"), Bytes("x"));
+    ASSERT_EQ(::chown(Path(".out.unfinished-theirs").c_str(), kNobody, kNobody), 0);
+  }
+  WriteWholeFile(Path("out"), Bytes("new"));
+  ::close(held);
+  EXPECT_EQ(Text(ReadWholeFile(Path("out"))), "new");
+  std::set<std::string> expected{"out", ".out.unfinished-held01", ".other.unfinished-abcdef", ".out.unfinished-abc"};
+  if (IsRoot()) expected.insert(".out.unfinished-theirs");
+  EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(WriteWholeFileTest, ReadWholeFileReadsPipesAndNamesFolders) {

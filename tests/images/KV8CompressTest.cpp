@@ -1,7 +1,11 @@
 // The compressor: round trips through the decoder and the coding choices it makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -254,6 +258,185 @@ TEST(KV8Compress, LineCodings) {
       EXPECT_EQ(DecodeSegment(escapes, 0, stored, width, 2), both);
     }
   }
+}
+
+// Without a coding asked for, the compressor codes as the format describes it: greedy line codes,
+// raw lines when they do not pay; a one-colour picture is a fill and copies of the line below.
+TEST(KV8Compress, FlatPictureCodesFillThenCopies) {
+  const std::vector<uint8_t> px = MakePicture(TPattern::Flat, 6, 4);
+  TMemoryStream source = SourceOf(px, 6, 4);
+  TKV8Image image;
+  image.Build("", &source, 6, 4);
+  TKV8ImageSegment& seg = *image.Segments[0];
+  std::vector<uint8_t> stored(seg.Lock(), seg.Lock() + seg.Size);
+  EXPECT_EQ(stored, (std::vector<uint8_t>{6, 37, 7, 7, 7}));
+  EXPECT_EQ(seg.Flags, kSegCompressed);
+}
+
+TEST(KV8Compress, RandomSegmentFallsBackToRawRows) {
+  const std::vector<uint8_t> px = MakePicture(TPattern::Noisy, 64, 64, 7);
+  TMemoryStream source = SourceOf(px, 64, 64);
+  TKV8Image image;
+  image.Build("", &source, 64, 64);
+  EXPECT_EQ(image.Segments[0]->Flags, kSegCompressed | kSegRawRows);
+  EXPECT_EQ(image.Segments[0]->Size, 64 * 64);
+}
+
+// The library writer codes as the compressor does unless the entry asks for another coding.
+TEST(KV8Compress, LibraryEntriesTakeTheCompressorsCodingUnlessTheyAsk) {
+  TKV8LibraryEntry entry;
+  entry.Name = "flat";
+  entry.Width = 6;
+  entry.Height = 4;
+  entry.Pixels = MakePicture(TPattern::Flat, 6, 4);
+  EXPECT_EQ(entry.Coding, TKV8Coding::Greedy);
+  const std::vector<uint8_t> greedy = MakeKV8Entry(entry);
+  EXPECT_EQ(greedy[18 + 4 + 2], kSegCompressed);
+  entry.Coding = TKV8Coding::Shortest;
+  const std::vector<uint8_t> shortest = MakeKV8Entry(entry);
+  EXPECT_EQ(shortest[18 + 4 + 2], kSegCompressed | kSegRunsOnly);
+  EXPECT_LT(shortest.size(), greedy.size());
+}
+
+// The fewest bytes any coding of the format gives, found by trying every operation the format
+// has at every place (the best coding of each rest of the line is remembered, nothing is left
+// out): what the shortest coder must reach. pixels[k] must be made, same[k] says whether a copy
+// from below makes it; copies exist only where there is a line below.
+class TExhaustiveCoding {
+ public:
+  TExhaustiveCoding(TKV8Escapes escapes, std::vector<uint8_t> pixels, std::vector<bool> same, bool runsOnly)
+      : E(escapes), Pixels(std::move(pixels)), Same(std::move(same)), RunsOnly(runsOnly) {}
+
+  // The fewest bytes of an escape-run stream that makes pixels from b to the end.
+  size_t Stream(size_t b) {
+    const size_t w = Pixels.size();
+    if (b == w) return 0;
+    if (const auto known = Known.find(b); known != Known.end()) return known->second;
+    size_t best = kNone;
+    const auto take = [&](size_t bytes, size_t n) {
+      if (b + n <= w) {
+        const size_t rest = Stream(b + n);
+        if (rest != kNone) best = std::min(best, bytes + rest);
+      }
+    };
+    const uint8_t v = Pixels[b];
+    size_t run = 1;
+    while (b + run < w && Pixels[b + run] == v) ++run;
+    if (v != E.E1 && v != E.E2) {
+      take(1, 1);                  // v
+      if (run >= 3) take(2, 3);    // E2, v
+    } else {
+      take(2, 1);                  // E1, 0 or E2, E1
+      if (run >= 2) take(2, 2);    // E1, 1 or E2, E2
+    }
+    for (size_t n = RunsOnly ? 2 : 3; n <= std::min<size_t>(run, 255); ++n) take(3, n);  // E1, n, v
+    if (!RunsOnly)
+      for (size_t n = 1; n <= std::min<size_t>(w - b, 255) && Same[b + n - 1]; ++n) take(3, n);  // E1, 2, n
+    if (!RunsOnly && std::all_of(Same.begin() + static_cast<std::ptrdiff_t>(b), Same.end(), [](bool s) { return s; }))
+      best = std::min<size_t>(best, 3);  // E1, 2, 0
+    return Known[b] = best;
+  }
+
+  static constexpr size_t kNone = SIZE_MAX;
+
+ private:
+  TKV8Escapes E;
+  std::vector<uint8_t> Pixels;
+  std::vector<bool> Same;
+  bool RunsOnly;
+  std::map<size_t, size_t> Known;
+};
+
+// The fewest bytes of any line coding: leading copies (codes 8..255) up to some column, then a
+// line code for the rest, or copies to the end.
+size_t ExhaustiveLine(TKV8Escapes escapes, const std::vector<uint8_t>& line, const std::vector<uint8_t>* previous) {
+  const size_t w = line.size();
+  // Plain codes keep the pixels as made; code 2 XORs them all with the line below afterwards.
+  std::vector<bool> same(w), zero(w);
+  std::vector<uint8_t> x(w);
+  for (size_t k = 0; k < w; ++k) {
+    same[k] = previous && (*previous)[k] == line[k];
+    zero[k] = line[k] == 0;
+    x[k] = previous ? static_cast<uint8_t>(line[k] ^ (*previous)[k]) : 0;
+  }
+  TExhaustiveCoding plain(escapes, line, same, false), delta(escapes, x, zero, false);
+  const auto all = [](const std::vector<bool>& v, size_t from, size_t to) {
+    return std::all_of(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](bool b) { return b; });
+  };
+  size_t best = TExhaustiveCoding::kNone;
+  for (size_t b = 0; b <= w; ++b) {
+    if (b > 0 && (!previous || b < 8)) continue;
+    // The fewest codes of 8..255 that copy b pixels.
+    const size_t codes = b == 0 ? 0 : (b + 254) / 255;
+    const auto take = [&](size_t bytes) {
+      if (bytes != TExhaustiveCoding::kNone) best = std::min(best, codes + bytes);
+    };
+    if (all(same, 0, b)) {
+      if (b == w) take(0);
+      if (b < w) {
+        take(1 + (w - b));                                                        // 0, pixels
+        if (const size_t s = plain.Stream(b); s != TExhaustiveCoding::kNone) take(1 + s);  // 1, stream
+        if (std::all_of(line.begin() + static_cast<std::ptrdiff_t>(b), line.end(), [&](uint8_t v) { return v == line[b]; }))
+          take(2);                                                                // 6, v
+        if (previous && all(same, b, w)) take(1);                                 // 7
+      }
+    }
+    if (previous && b < w && all(zero, 0, b))
+      if (const size_t s = delta.Stream(b); s != TExhaustiveCoding::kNone) take(1 + s);  // 2, stream
+  }
+  return best;
+}
+
+// On every small line (and its line below) the shortest coder's coding is as short as the best
+// of all codings; so is its runs-only stream.
+TEST(KV8Compress, ShortestCoderReachesTheBestOfEveryCodingOnSmallLines) {
+  std::mt19937 random(4711);
+  const auto pick = [&](uint32_t n) { return static_cast<uint32_t>(random() % n); };
+  int withBelow = 0, leadingCopies = 0;
+  for (int round = 0; round < 4000; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const TKV8Escapes escapes{static_cast<uint8_t>(1 + pick(4)), static_cast<uint8_t>(5 + pick(3))};
+    const auto width = static_cast<uint16_t>(1 + pick(round % 4 == 0 || round % 5 == 1 ? 24 : 10));
+    // A few values, the escapes and zero among them, in runs and in columns like the line below.
+    const uint8_t values[] = {escapes.E1, escapes.E2, 0, 9, static_cast<uint8_t>(10 + pick(3))};
+    std::vector<uint8_t> below(width), line(width);
+    for (size_t k = 0; k < width; ++k) below[k] = k > 0 && pick(2) ? below[k - 1] : values[pick(5)];
+    const uint32_t like = pick(4);
+    for (size_t k = 0; k < width; ++k) {
+      const uint32_t r = pick(8);
+      line[k] = r < like * 2 ? below[k] : k > 0 && r < 6 ? line[k - 1] : r == 6 ? 0 : values[pick(5)];
+    }
+    // Now and then a line that starts as the line below it, for the leading copy codes.
+    if (round % 5 == 1 && width > 8)
+      for (size_t k = 0, n = 8 + pick(width - 8u); k < n; ++k) line[k] = below[k];
+    const bool hasBelow = round % 3 != 0;
+    withBelow += hasBelow;
+    size_t lead = 0;
+    while (hasBelow && lead < width && line[lead] == below[lead]) ++lead;
+    leadingCopies += lead >= 8 && lead < width;
+
+    TKV8ShortestCoder coder(escapes, width);
+    std::vector<uint8_t> coded;
+    coder.Line(line.data(), hasBelow ? below.data() : nullptr, coded);
+    ASSERT_EQ(coded.size(), ExhaustiveLine(escapes, line, hasBelow ? &below : nullptr));
+    // And it decodes to the line.
+    std::vector<uint8_t> stored;
+    if (hasBelow) {
+      stored.push_back(0);
+      stored.insert(stored.end(), below.begin(), below.end());
+    }
+    stored.insert(stored.end(), coded.begin(), coded.end());
+    std::vector<uint8_t> lines = hasBelow ? below : std::vector<uint8_t>{};
+    lines.insert(lines.end(), line.begin(), line.end());
+    ASSERT_EQ(DecodeSegment(escapes, 0, stored, width, hasBelow ? 2 : 1), lines);
+
+    std::vector<uint8_t> runs;
+    coder.RunsOnly(line.data(), line.size(), runs);
+    ASSERT_EQ(runs.size(), TExhaustiveCoding(escapes, line, std::vector<bool>(width), true).Stream(0));
+  }
+  EXPECT_GT(withBelow, 2000);
+  EXPECT_GT(leadingCopies, 50);
 }
 
 TEST(KV8Compress, EscapesAreTheRarestValues) {

@@ -152,6 +152,12 @@ std::vector<TDecodeCase> DecodeCases() {
       {"run longer than the rest", 4, 1, C, {1, 5, E1, 4, 2}, {}, "Decode: output line overflow"},
       {"copy longer than the rest", 4, 2, C, {6, 1, 1, 5, E1, 2, 4}, {}, "Decode: output line overflow"},
       {"E2 triple past the end", 2, 1, C, {1, E2, 9}, {}, "Decode: output line overflow"},
+      // Two orders the format leaves open, fixed here: a byte an operation needs is read before the
+      // operation is judged, so its absence is the failure.
+      {"E1 run past the line end with its value missing", 4, 1, C, {1, E1, 9}, {}, "Decode: source buffer overflow"},
+      {"E1 run past the segment end with its value missing", 2, 2, C | kSegRunsOnly, {E1, 9}, {},
+       "Decode: source buffer overflow"},
+      {"copy escape on line 0 with its count missing", 5, 1, C, {1, E1, 2}, {}, "Decode: source buffer overflow"},
   };
 }
 
@@ -342,20 +348,29 @@ TOutcome ModelDecode(uint16_t width, uint16_t rows, uint8_t flags, const std::ve
 TEST(KV8DecodeWhole, AgreesWithTheFormatOnValidAndDamagedSegments) {
   std::mt19937 rng(2024);
   auto pick = [&](uint32_t n) { return static_cast<uint32_t>(rng() % n); };
-  int decoded = 0, failed = 0;
-  for (int round = 0; round < 3000; ++round) {
-    const auto width = static_cast<uint16_t>(1 + pick(round % 10 == 0 ? 300 : 70));
-    const auto rows = static_cast<uint16_t>(1 + pick(5));
+  int decoded = 0, failed = 0, longRuns = 0;
+  // Short segments first; then tall, narrow ones whose runs go on over many lines, so that the
+  // whole blocks a run or copy writes reach far into later lines and, at the segment's end, into
+  // its spare bytes.
+  constexpr int kShortRounds = 3000, kTallRounds = 600;
+  for (int round = 0; round < kShortRounds + kTallRounds; ++round) {
+    const bool tall = round >= kShortRounds;
+    const auto width = static_cast<uint16_t>(1 + pick(tall ? 40 : round % 10 == 0 ? 300 : 70));
+    const auto rows = static_cast<uint16_t>(tall ? 20 + pick(380) : 1 + pick(5));
     const auto e1 = static_cast<uint8_t>(1 + pick(255));
     auto e2 = static_cast<uint8_t>(1 + pick(255));
     if (e2 == e1 && round % 50 != 0) e2 = static_cast<uint8_t>(e1 % 255 + 1);  // now and then equal
     // Pixels from a few values, the escapes among them, in runs and repeated lines.
     const uint8_t values[] = {e1, e2, 0, static_cast<uint8_t>(pick(256)), static_cast<uint8_t>(pick(256))};
     std::vector<uint8_t> px(size_t{width} * rows);
+    const uint32_t keep = tall ? 90 + pick(10) : 50;  // in a hundred: the pixel before goes on
     for (size_t i = 0; i < px.size(); ++i) {
-      const uint32_t r = pick(10);
-      px[i] = i > 0 && r < 5 ? px[i - 1] : i >= width && r < 8 ? px[i - width] : values[pick(5)];
+      const uint32_t r = pick(100);
+      px[i] = i > 0 && r < keep ? px[i - 1] : i >= width && r < keep + 30 ? px[i - width] : values[pick(5)];
     }
+    size_t longest = 0;
+    for (size_t i = 0, run = 0; i < px.size(); ++i) longest = std::max(longest, run = i > 0 && px[i] == px[i - 1] ? run + 1 : 1);
+    longRuns += tall && longest >= 10u * width;
     std::vector<uint8_t> stored;
     uint8_t flags = kSegCompressed;
     switch (round % 4) {
@@ -395,9 +410,10 @@ TEST(KV8DecodeWhole, AgreesWithTheFormatOnValidAndDamagedSegments) {
       ++(expected.Error.empty() ? decoded : failed);
     }
   }
-  // Both outcomes are well represented.
+  // Both outcomes are well represented, and so are runs over ten lines or more.
   EXPECT_GT(decoded, 3000);
   EXPECT_GT(failed, 3000);
+  EXPECT_GT(longRuns, kTallRounds / 4);
 }
 
 TEST(KV8DecodeWhole, NotCompressedIsLeftAlone) {

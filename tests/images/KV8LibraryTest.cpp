@@ -2,7 +2,10 @@
 // reader's checks of damaged entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -299,6 +302,87 @@ TEST(KV8Library, DamagedEntriesAreRefused) {
   TKV8ImageData* s = lib.LockSurface(lib.LoadImage("PIC"));
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->GetPixel(Point{3, 0}), 1);
+}
+
+// A library file of more than 4 GiB without the memory: the given regions hold bytes, every
+// other byte reads as zero.
+class TSparseStream : public TStream {
+ public:
+  TSparseStream(std::map<int64_t, std::vector<uint8_t>> regions, int64_t length)
+      : Regions(std::move(regions)), Length(length) {}
+  size_t Read(void* buffer, size_t count) override {
+    if (Pos >= Length || count == 0) return 0;
+    count = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(count), Length - Pos));
+    auto* out = static_cast<uint8_t*>(buffer);
+    std::fill(out, out + count, uint8_t{0});
+    for (const auto& [at, bytes] : Regions)
+      for (size_t k = 0; k < bytes.size(); ++k) {
+        const int64_t p = at + static_cast<int64_t>(k);
+        if (p >= Pos && p < Pos + static_cast<int64_t>(count)) out[p - Pos] = bytes[k];
+      }
+    Pos += static_cast<int64_t>(count);
+    return count;
+  }
+  int64_t Size() const override { return Length; }
+  int64_t Position() const override { return Pos; }
+  void Seek(int64_t position) override { Pos = std::max<int64_t>(position, 0); }
+
+ private:
+  std::map<int64_t, std::vector<uint8_t>> Regions;
+  int64_t Length;
+  int64_t Pos = 0;
+};
+
+// Entry offsets are 32 bits: the reader refuses an entry that starts past them rather than
+// index it at a wrong place, and the writer refuses to make such a library.
+TEST(KV8Library, EntriesPastFourGiBAreRefusedOnBothSides) {
+  // Entries that claim sizes, to place the next entry far into the file.
+  const auto entry = [](const std::string& name, uint32_t size) {
+    return TRawEntry{name, 4, 1, -1, 1, 0, 0, 3, {TRawSegment{200, 201, kSegCompressed, {6, 1}}}, {size}}.Bytes();
+  };
+  std::vector<uint8_t> header = LibraryBytes({});
+  header.resize(kKV8FirstEntry);
+  const int64_t second = kKV8FirstEntry + int64_t{0xF0000000};
+  const struct {
+    const char* Name;
+    uint32_t SecondSize;
+    bool Opens;
+  } kCases[] = {
+      {"the last entry starts at 4 GiB less one", uint32_t(UINT32_MAX - second), true},
+      {"the last entry starts at 4 GiB", uint32_t(UINT32_MAX - second + 1), false},
+      {"the last entry starts far past 4 GiB", 0x20000000, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    const int64_t third = second + c.SecondSize;
+    const std::vector<uint8_t> last = entry("three", static_cast<uint32_t>(entry("three", 0).size()));
+    auto stream = std::make_unique<TSparseStream>(
+        std::map<int64_t, std::vector<uint8_t>>{{0, header},
+                                                {kKV8FirstEntry, entry("one", 0xF0000000)},
+                                                {second, entry("two", c.SecondSize)},
+                                                {third, last}},
+        third + static_cast<int64_t>(last.size()));
+    TKV8Library lib;
+    if (c.Opens) {
+      lib.OpenStream(std::move(stream), "big.kv8");
+      EXPECT_EQ(lib.ImageOffset("three"), static_cast<uint32_t>(third));
+    } else {
+      EXPECT_EQ(FailureOf<KV8Exception>([&] { lib.OpenStream(std::move(stream), "big.kv8"); }),
+                "Invalid KV8 image header");
+      ExpectClosed(lib);
+    }
+  }
+
+  // The writer works the offsets out from the entries' sizes before it makes any file.
+  EXPECT_EQ(KV8EntryOffsets({10, 20, 30}), (std::vector<uint64_t>{1030, 1040, 1060}));
+  EXPECT_EQ(KV8EntryOffsets({10, 20, 30}, 1060), (std::vector<uint64_t>{1030, 1040, 1060}));
+  EXPECT_EQ(FailureOf<KV8Exception>([] { KV8EntryOffsets({10, 20, 30}, 1059); }),
+            "WriteKV8Library: the library is larger than 4 GiB");
+  EXPECT_EQ(KV8EntryOffsets({UINT32_MAX - 1030, 7}).back(), uint64_t{UINT32_MAX});
+  EXPECT_EQ(FailureOf<KV8Exception>([] { KV8EntryOffsets({UINT32_MAX - 1029, 7}); }),
+            "WriteKV8Library: the library is larger than 4 GiB");
+  EXPECT_EQ(FailureOf<KV8Exception>([] { KV8EntryOffsets({uint64_t{3} << 31, uint64_t{3} << 31, 1}); }),
+            "WriteKV8Library: the library is larger than 4 GiB");
 }
 
 TEST(KV8Library, DecreasingEndTableIsRefused) {

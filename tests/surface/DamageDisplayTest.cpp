@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -254,11 +256,12 @@ TEST(DamageScroll, Rules) {
   }
 }
 
-// Every pixel of the view on the screen at origin (1, 1) equals the surface's.
-int WrongPixels(const TRecordingScreenTarget& screen, TKV8ImageData& surface) {
+// The pixels of the view on the screen at origin (1, 1 unless given) that differ from the surface's.
+int WrongPixels(const TRecordingScreenTarget& screen, TKV8ImageData& surface, Point origin = Point{1, 1}) {
   int wrong = 0;
   for (int y = 0; y < surface.Height; ++y)
-    for (int x = 0; x < surface.Width; ++x) wrong += screen.Pixel(x + 1, y + 1) != surface.GetPixel(Point{x, y});
+    for (int x = 0; x < surface.Width; ++x)
+      wrong += screen.Pixel(x + origin.X, y + origin.Y) != surface.GetPixel(Point{x, y});
   return wrong;
 }
 
@@ -301,6 +304,122 @@ TEST(ScreenOutput, TheScreenScrollsFirstAndIsSentOnlyWhatTheScrollUncoveredOrWas
   v.Surface->DisplayDamage(screen, Point{1, 1});
   EXPECT_EQ(screen.Scrolls, (std::vector<TScroll>{{Rect{1, 1, 401, 301}, 7, -7}}));
   EXPECT_EQ(WrongPixels(screen, *v.Surface), 0);
+}
+
+// What the screen shows where it lost pixels (an expose): a value no surface here holds.
+constexpr uint8_t kLost = 255;
+
+// The screen loses the pixels of rect (screen co-ordinates), as a window uncovered by another.
+void Lose(TRecordingScreenTarget& screen, const Rect& rect) {
+  TBitmapInfo info;
+  info.bmiHeader.biWidth = RectWidth(rect);
+  info.bmiHeader.biHeight = RectHeight(rect);
+  const std::vector<uint8_t> bits(static_cast<size_t>((RectWidth(rect) + 3) & ~3) * RectHeight(rect), kLost);
+  screen.TransferSegment(
+      TSegmentTransfer{rect.Left, rect.Top, RectWidth(rect), RectHeight(rect), 0, 0, bits.data(), &info});
+}
+
+TEST(DamageList, AnExposeMeetingAPendingScrollAlsoDamagesWhereTheScrollTakesIt) {
+  const Rect area{0, 0, 100, 80};
+  const struct {
+    const char* Name;
+    bool Scroll;
+    Rect Exposed;
+    std::vector<Rect> Expected;
+  } cases[] = {
+      {"no scroll pending: the rectangle alone", false, {10, 10, 20, 20}, {{10, 10, 20, 20}}},
+      {"inside the area: also its moved place", true, {10, 10, 20, 20}, {{97, 0, 100, 80}, {0, 0, 100, 2}, {10, 10, 20, 20}, {7, 12, 17, 22}}},
+      {"across the edge: the inside part moves, cut at the area", true, {90, 70, 110, 90},
+       {{97, 0, 100, 80}, {0, 0, 100, 2}, {90, 70, 110, 90}, {87, 72, 97, 80}}},
+      {"outside the area: nothing moves", true, {100, 0, 120, 10}, {{97, 0, 100, 80}, {0, 0, 100, 2}, {100, 0, 120, 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDamageList list;
+    if (c.Scroll) AddDamageScroll(list, area, Point{-3, 2});
+    AddExposedRect(list, c.Exposed);
+    EXPECT_EQ(Entries(list), c.Expected);
+    EXPECT_EQ(list.ScrollPending, c.Scroll);
+    ClearDamageList(list);
+  }
+}
+
+// A move of 20 pixels waits to be shown when the screen loses (100, 100)-(150, 150): the scroll
+// carries the lost pixels 20 to the right, so sending the rectangle alone left a 20 x 50 band.
+TEST(ScreenOutput, AnExposeWhileAScrollIsPendingLeavesNoStaleBand) {
+  TView v(400, 300);
+  TRecordingScreenTarget screen(402, 302, 0);
+  v.Surface->AddDamage(v.Surface->GetBounds());
+  v.Surface->DisplayDamage(screen, Point{1, 1});
+  v.Surface->MoveRect(Rect{0, 0, 380, 300}, Point{20, 0});
+  ASSERT_TRUE(v.Surface->Damage.ScrollPending);
+  Lose(screen, Rect{101, 101, 151, 151});
+  v.Surface->AddExposed(Rect{100, 100, 150, 150});
+  v.Surface->DisplayDamage(screen, Point{1, 1});
+  EXPECT_EQ(WrongPixels(screen, *v.Surface), 0);
+  EXPECT_EQ(screen.Pixel(160, 120), v.Surface->GetPixel(Point{159, 119}));
+}
+
+// Any mix of drawing, moving, losing screen pixels and showing: after the last showing the
+// screen equals the surface. Seeded, so a failure repeats.
+TEST(ScreenOutput, AfterAnyMixOfDrawingMovesExposesAndShowingTheScreenEqualsTheSurface) {
+  constexpr int kRuns = 60, kSteps = 40;
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    std::mt19937 random(static_cast<uint32_t>(run) * 7919u + 17u);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const uint16_t w = static_cast<uint16_t>(pick(8, 300)), h = static_cast<uint16_t>(pick(8, 400));
+    TView v(w, h);
+    TView brush(40, 30);
+    brush.Surface->SetTransparent(pick(1, 250), pick(0, 1) == 1);
+    const Point origin{pick(0, 3), pick(0, 3)};
+    TRecordingScreenTarget screen(w + 6, h + 6, 0);
+    v.Surface->AddDamage(v.Surface->GetBounds());
+    v.Surface->DisplayDamage(screen, origin);
+    const auto anyRect = [&] {
+      const int left = pick(-10, w), top = pick(-10, h);
+      return Rect{left, top, left + pick(0, w), top + pick(0, h)};
+    };
+    std::string steps;
+    for (int step = 0; step < kSteps; ++step) {
+      switch (pick(0, 5)) {
+        case 0:
+          steps += " fill";
+          v.Surface->FillRect(anyRect(), static_cast<uint8_t>(pick(1, 250)));
+          break;
+        case 1:
+          steps += " draw";
+          brush.Surface->FlipHorizontal = pick(0, 1) == 1;
+          brush.Surface->FlipVertical = pick(0, 1) == 1;
+          v.Surface->Draw(Point{pick(-20, w), pick(-20, h)}, *brush.Surface, Rect{pick(0, 20), pick(0, 15), 40, 30});
+          break;
+        case 2:
+        case 3: {
+          // Mostly small moves, which are kept as scrolls.
+          const Rect from = pick(0, 2) ? Rect{0, 0, w, h} : anyRect();
+          const Point by = pick(0, 3) ? Point{pick(-6, 6), pick(-6, 6)} : Point{pick(-w, w), pick(-h, h)};
+          steps += " move";
+          v.Surface->MoveRect(from, PointAdd(Point{IMax(from.Left, 0), IMax(from.Top, 0)}, by));
+          break;
+        }
+        case 4: {
+          steps += " expose";
+          Rect lost = anyRect();
+          v.Surface->NormalizeRect(lost);
+          if (!IsRectEmpty(lost)) Lose(screen, RectAdd(lost, origin));
+          v.Surface->AddExposed(lost);
+          break;
+        }
+        default:
+          steps += " show";
+          v.Surface->DisplayDamage(screen, origin);
+          ASSERT_EQ(WrongPixels(screen, *v.Surface, origin), 0) << steps;
+          break;
+      }
+    }
+    v.Surface->DisplayDamage(screen, origin);
+    ASSERT_EQ(WrongPixels(screen, *v.Surface, origin), 0) << steps;
+  }
 }
 
 // A screen that takes the scroll but fails the first transfer after it.

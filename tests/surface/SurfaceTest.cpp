@@ -2,6 +2,7 @@
 // transparency.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -257,6 +258,38 @@ TEST(SurfaceDraw, FarOutsideDrawsNothingAndRecordsNothing) {
   EXPECT_FALSE(dst.Surface->HasDamage());
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 10; ++x) ASSERT_EQ(dst.At(x, y), 0);
+}
+
+// Destinations at the ends of int: adding the rectangle's size or taking off its negative corner
+// must not overflow (the sanitizer build stops at a signed overflow), and nothing out there lands
+// on the surface.
+TEST(SurfaceDraw, DestinationsAtTheEndsOfIntDrawNothingAndDoNotOverflow) {
+  const struct {
+    Point At;
+    Rect Source;
+  } kFar[] = {
+      {{INT_MAX - 3, 0}, {0, 0, 6, 4}},   {{0, INT_MAX - 2}, {0, 0, 6, 4}},  {{INT_MAX, INT_MAX}, {0, 0, 6, 4}},
+      {{INT_MAX - 5, 0}, {-10, 0, 6, 4}}, {{0, INT_MAX}, {0, INT_MIN, 6, 4}}, {{INT_MIN, INT_MIN}, {0, 0, 6, 4}},
+  };
+  for (const auto& c : kFar) {
+    SCOPED_TRACE(std::to_string(c.At.X) + "," + std::to_string(c.At.Y));
+    for (const bool flip : {false, true}) {
+      TPicture src(6, 4, Src), dst(10, 8);
+      src.Surface->FlipHorizontal = src.Surface->FlipVertical = flip;
+      dst.Surface->Draw(c.At, *src.Surface, c.Source);
+      dst.Surface->DrawMasked(c.At, *src.Surface, c.Source, *src.Surface, c.At, 1);
+      EXPECT_FALSE(dst.Surface->HasDamage());
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x) ASSERT_EQ(dst.At(x, y), 0);
+    }
+  }
+  // A source rectangle reaching far left of the picture meets a destination as far left exactly.
+  TPicture src(6, 4, Src), dst(10, 8);
+  dst.Surface->Draw(Point{INT_MIN + 4, 2}, *src.Surface, Rect{INT_MIN, 0, 6, 4});
+  ASSERT_EQ(dst.Surface->Damage.Count(), 1);
+  EXPECT_EQ(dst.Surface->Damage.FirstDamage()->Rect, (Rect{4, 2, 10, 6}));
+  EXPECT_EQ(dst.At(4, 2), Src(0, 0));
+  EXPECT_EQ(dst.At(9, 5), Src(5, 3));
 }
 
 TEST(SurfaceDraw, AcrossSegmentsOfBothSurfaces) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Stream.h"
+#include "images/KV8Library.h"
 #include "images/KV8Writer.h"
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/png/IndexedPng.h"
@@ -125,6 +126,26 @@ TEST_F(Kv8Tool, PackAndExportGiveEveryPixelBack) {
     EXPECT_EQ(back.Palette, picture.Palette);
     EXPECT_TRUE(back.Pixels == picture.Pixels);
   }
+}
+
+// The tool asks the compressor for the shortest coding, which the compressor does not give
+// unless asked: a one-colour picture is stored as runs only, not as a fill and copies.
+TEST_F(Kv8Tool, PackStoresTheShortestCoding) {
+  const TIndexedPng flat = Picture(0, 40, 30);
+  ASSERT_EQ(Kv8({"pack", Path("flat.kv8"), "flat=" + Png("flat", flat)}).Status, 0);
+  const std::vector<uint8_t> file = ReadWholeFile(Path("flat.kv8"));
+  ASSERT_GT(file.size(), kKV8FirstEntry);
+  const std::vector<uint8_t> stored(file.begin() + kKV8FirstEntry, file.end());
+  TKV8LibraryEntry entry;
+  entry.Name = "flat";
+  entry.Width = 40;
+  entry.Height = 30;
+  entry.Pixels = flat.Pixels;
+  const std::vector<uint8_t> greedy = MakeKV8Entry(entry);
+  entry.Coding = TKV8Coding::Shortest;
+  EXPECT_EQ(stored, MakeKV8Entry(entry));
+  EXPECT_NE(stored, greedy);
+  EXPECT_EQ(stored[18 + 4 + 2], kSegCompressed | kSegRunsOnly);
 }
 
 TEST_F(Kv8Tool, TheTransparentIndexTravelsAsPngTransparency) {

@@ -208,6 +208,7 @@ int Pack(const std::string& out, const std::vector<std::string>& args) {
     orv::TIndexedPng png = orv::ReadIndexedPng(p.File, orv::KV8SizeProblem);
     orv::TKV8LibraryEntry entry;
     entry.Name = p.Name;
+    entry.Coding = orv::TKV8Coding::Shortest;
     entry.TransparentIndex = p.Transparent >= 0 ? p.Transparent : TransparentOf(png, p.File);
     if (entries.empty()) {
       firstPalette = png.Palette;

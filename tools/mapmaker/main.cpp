@@ -32,6 +32,7 @@ TKV8LibraryEntry Entry(const char* name, const Raster& r, int transparent) {
   e.Height = static_cast<uint16_t>(r.Height);
   e.Pixels = r.Pixels;
   e.TransparentIndex = transparent;
+  e.Coding = TKV8Coding::Shortest;
   return e;
 }
 

@@ -1,0 +1,2 @@
+#include "engine/Script.h"
+#include "engine/World.h"

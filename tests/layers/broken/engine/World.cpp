@@ -1,0 +1,2 @@
+#include "engine/World.h"
+#include "engine/Script.h"
