@@ -17,6 +17,7 @@
 
 #include "app/DlgAbout.h"
 #include "app/FormMain.h"
+#include "app/Globals.h"
 #include "app/Language.h"
 #include "app/MapKeyboard.h"
 #include "app/QuizView.h"
@@ -104,7 +105,10 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
     Keyboard = new TMapKeyboard(view, [this](const std::string& message) { Fail(message); });
   UpdateActions();
 
-  // Told once the window is on the screen.
+  // Only a window that started reads the progress: a damaged file is set aside as it is read,
+  // and the learner must be told so, which a start that failed never does. Told once the window
+  // is on the screen.
+  if (StartupFailed) return;
   const TProgressLoad load = Record->Load();
   if (load.Outcome == TProgressLoad::TOutcome::SetAside || load.Outcome == TProgressLoad::TOutcome::Stuck)
     QTimer::singleShot(0, this, [this, load] { TellProgressLoad(load); });

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTimer>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -38,6 +40,7 @@
 #include "engine/World.h"
 #include "foundation/Stream.h"
 #include "images/HotImage.h"
+#include "learning/Progress.h"
 #include "learning/ProgressFile.h"
 #include "maproom/MapRoom.h"
 #include "maproom/MapTables.h"
@@ -69,10 +72,11 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
     services.Teaching.ProgressFile = ProgressFile;
     services.Teaching.Clock = [this] { return Now; };
     services.Teaching.Settings = Settings.get();
-    services.Teaching.AskExportFile = [this](const std::string& suggested) {
-      Suggested = suggested;
-      return ExportTo;
-    };
+    if (!RealExportDialog)
+      services.Teaching.AskExportFile = [this](const std::string& suggested) {
+        Suggested = suggested;
+        return ExportTo;
+      };
     if (!realTimer)
       services.Teaching.ShowMeScheduler = [this](int ms, std::function<void()> step) {
         Steps.push_back({ms, std::move(step)});
@@ -143,6 +147,7 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
   std::string ProgressFile;
   std::string ExportTo;
   std::string Suggested;
+  bool RealExportDialog = false;
   std::unique_ptr<TSettingsStore> Settings;
   std::deque<std::pair<int, std::function<void()>>> Steps;
   TFakeAppBoxes Boxes;
@@ -478,7 +483,8 @@ TEST_F(Teaching, ADamagedProgressFileIsSetAsideTheLearnerIsToldOnceAndProgressSt
   EXPECT_EQ(BoxTexts()[0], "Your learning progress in \"" + ProgressFile + "\" could not be read (JSON: missing value at byte 73). "
                            "The file has been kept as \"" + ProgressFile + ".damaged\", and what could be read goes on from here.");
   EXPECT_EQ(FileText(ProgressFile + ".damaged").substr(0, 10), "{\"format\":");
-  EXPECT_FALSE(std::filesystem::exists(ProgressFile));
+  // What could be read (here nothing) is the progress file now.
+  EXPECT_EQ(FileText(ProgressFile), ProgressText(TProgress()));
   Form->rbFind->click();
   for (int turn = 0; turn < 3; ++turn) AnswerFind(true);
   QCoreApplication::processEvents();
@@ -487,6 +493,25 @@ TEST_F(Teaching, ADamagedProgressFileIsSetAsideTheLearnerIsToldOnceAndProgressSt
   const TProgressLoad load = file.Load();
   EXPECT_EQ(load.Outcome, TProgressLoad::TOutcome::Read);
   EXPECT_EQ(load.Progress.DueCountries(TQuizKind::Find, Utc(2025, 3, 7)).size(), 3u);
+
+  // One bad entry among good ones: a learner who quits without answering keeps the good ones
+  // in the progress file, not only in the one set aside.
+  Form.reset();
+  Boxes.Boxes.clear();
+  std::filesystem::remove(ProgressFile + ".damaged");
+  WriteText(ProgressFile,
+            "{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {"
+            "\"France\": {\"box\": 3, \"due\": \"2025-03-06T00:00:00Z\"}, \"Atlantis\": {}, "
+            "\"Spain\": {\"box\": 2, \"due\": \"2025-03-07T00:00:00Z\"}}}");
+  Make();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_NE(BoxTexts()[0].find("(find \"Atlantis\": not a country of the list)"), std::string::npos) << BoxTexts()[0];
+  Form.reset();
+  const TProgressLoad kept = TProgressFile(ProgressFile).Load();
+  EXPECT_EQ(kept.Outcome, TProgressLoad::TOutcome::Read);
+  EXPECT_EQ(kept.Progress.Card(TQuizKind::Find, 11).Box, 3);
+  EXPECT_EQ(kept.Progress.Card(TQuizKind::Find, 33).Box, 2);
 
   // A progress file that cannot be written: told once, the quiz goes on.
   Form.reset();
@@ -502,6 +527,24 @@ TEST_F(Teaching, ADamagedProgressFileIsSetAsideTheLearnerIsToldOnceAndProgressSt
   EXPECT_EQ(BoxTexts()[0].rfind("Your learning progress could not be saved: Cannot create file \"" + ProgressFile + "\": Not a directory.", 0), 0u)
       << BoxTexts()[0];
   EXPECT_EQ(Quiz->Turn, 3);
+}
+
+// A window whose start failed never runs the event loop, so a damaged progress file set aside
+// then would never be told of: it is not even read.
+TEST_F(Teaching, AStartThatFailedLeavesTheProgressFileAlone) {
+  const std::string damaged = "{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {\"France\": ";
+  WriteText(ProgressFile, damaged);
+  std::filesystem::remove(Folder + "orvanto.kv8");
+  TFormMain::TServices services = StillServices(Boxes);
+  services.Teaching.ProgressFile = ProgressFile;
+  services.Teaching.Clock = [this] { return Now; };
+  Form = std::make_unique<TFormMain>(services);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(StartupFailed);
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0].rfind("Orvanto encountered a problem on start-up: ", 0), 0u) << BoxTexts()[0];
+  EXPECT_EQ(FileText(ProgressFile), damaged);
+  EXPECT_FALSE(std::filesystem::exists(ProgressFile + ".damaged"));
 }
 
 // A whole Find round with the keyboard alone: a shortcut starts it, Tab takes the focus to the
