@@ -62,7 +62,10 @@ std::string AskExportFileWithDialog(QWidget* parent, const std::string& suggeste
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(TeachQText(TTeachText::ExportFilter));
   dialog.setDefaultSuffix(QStringLiteral("csv"));
-  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  // Documents, else home: a folder that does not exist makes the dialog start in the program's
+  // own folder, where a learner cannot (or, as root, must not) write.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  dialog.setDirectory(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
   dialog.selectFile(ToQString(suggested));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
   return FromQString(dialog.selectedFiles().first());
@@ -271,11 +274,13 @@ void TFormTeaching::StartPractice(const std::vector<int>& countries) {
     button->setChecked(true);
   }
   (mode == kQuizIdentify ? actIdentify : actFind)->setChecked(true);
+  StartingPractice = true;
   try {
     Form.Quiz->StartRound(mode, countries);
   } catch (const std::exception& e) {
     Fail(e.what());
   }
+  StartingPractice = false;
 }
 
 void TFormTeaching::PractiseMistakes() {
@@ -311,6 +316,8 @@ void TFormTeaching::ExportResults() {
   for (const QString& column : TeachQText(TTeachText::ResultsHeader).split(u',')) words.Header.push_back(FromQString(column));
   words.Find = KindName(TQuizKind::Find);
   words.Identify = KindName(TQuizKind::Identify);
+  words.FindPractice = Format(TeachText(TTeachText::QuizPractice), words.Find);
+  words.IdentifyPractice = Format(TeachText(TTeachText::QuizPractice), words.Identify);
   words.Right = TeachText(TTeachText::ResultRight);
   words.Wrong = TeachText(TTeachText::ResultWrong);
   words.CountryName = [this](int index) { return Form.CountryName(index); };
@@ -342,7 +349,11 @@ void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
   QTimer::singleShot(0, this, [this] { TellSaveProblem(); });
 }
 
-void TFormTeaching::RoundChanged() { UpdateActions(); }
+void TFormTeaching::RoundChanged() {
+  // A round begins: the answers to come are a practice round's only when one started it.
+  if (Form.Quiz->Turn == 0) Record->SetPracticeRound(StartingPractice);
+  UpdateActions();
+}
 
 void TFormTeaching::CountryPointed(int listIndex) {
   if (Keyboard) Keyboard->SetPointedName(listIndex >= 0 ? Form.CountryName(listIndex) : std::string());

@@ -14,8 +14,8 @@ using TJson = nlohmann::ordered_json;
 
 constexpr const char* kFormatName = "Orvanto learning progress";
 constexpr int kVersion = 1;
-// The file itself nests three deep; anything much deeper is damage, and refusing it keeps every
-// reader of what was read (copies, comparisons, destructors recurse) within a small stack.
+// The file itself nests three deep; anything much deeper is damage. The reading stops there, so
+// that no file, however deep, costs more than a little time and memory.
 constexpr int kMaxNesting = 32;
 
 struct TKindName {

@@ -622,6 +622,18 @@ TEST_F(Teaching, TheSessionsAnswersAreExportedAsCsv) {
     given.push_back(turn == 1 ? (asked.back() + 7) % 39 : asked.back());
     AnswerFind(turn != 1);
   }
+  // The missed country again, in a practice round; then an Identify round, no practice.
+  Tools->actPractiseMistakes->trigger();
+  ASSERT_EQ(Quiz->AskedIndex(), asked[1]);
+  Now += milliseconds(1500);
+  AnswerFind(true);
+  Form->rbIdentify->click();
+  const int identified = Quiz->AskedIndex();
+  Now += milliseconds(2000);
+  List->setFocus();
+  QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, List->visualItemRect(List->item(identified)).center());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Quiz->Turn, 1);
   ASSERT_TRUE(Tools->actExport->isEnabled());
   ExportTo = Folder + "results.csv";
   Tools->actExport->trigger();
@@ -631,10 +643,13 @@ TEST_F(Teaching, TheSessionsAnswersAreExportedAsCsv) {
     return name.find(',') == std::string::npos ? name : "\"" + name + "\"";
   };
   EXPECT_EQ(FileText(ExportTo),
+            "\xEF\xBB\xBF"
             "Time,Quiz,Country asked,Answer given,Result,Seconds taken\r\n"
             "2025-03-05T10:00:03+01:00,Find countries," + csvName(asked[0]) + "," + csvName(given[0]) + ",right,3.2\r\n"
             "2025-03-05T10:00:07+01:00,Find countries," + csvName(asked[1]) + "," + csvName(given[1]) + ",wrong,4.1\r\n"
-            "2025-03-05T10:00:20+01:00,Find countries," + csvName(asked[2]) + "," + csvName(given[2]) + ",right,13.0\r\n");
+            "2025-03-05T10:00:20+01:00,Find countries," + csvName(asked[2]) + "," + csvName(given[2]) + ",right,13.0\r\n"
+            "2025-03-05T10:00:21+01:00,Find countries (practice)," + csvName(asked[1]) + "," + csvName(asked[1]) + ",right,1.5\r\n"
+            "2025-03-05T10:00:23+01:00,Identify countries," + csvName(identified) + "," + csvName(identified) + ",right,2.0\r\n");
   EXPECT_TRUE(Boxes.Boxes.empty());
 
   // Cancelled: nothing written. A folder that does not exist: the error names file and problem.
@@ -646,6 +661,37 @@ TEST_F(Teaching, TheSessionsAnswersAreExportedAsCsv) {
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The results could not be exported: Cannot create file \"" + ExportTo +
                                                  "\": No such file or directory"});
   EXPECT_EQ(Boxes.Boxes[0].Kind, TFakeAppBoxes::TKind::ErrorOk);
+}
+
+// The save dialog starts where a learner may write: Documents, else the home folder; never the
+// program's own folder, where a folder that does not exist would leave it.
+TEST_F(Teaching, TheExportDialogStartsInDocumentsElseInTheHomeFolder) {
+  const std::string home = Folder + "home";
+  std::filesystem::create_directories(home);
+  const TScopedEnvironment homeFolder("HOME", home);
+  const TScopedEnvironment noUserDirs("XDG_CONFIG_HOME", Folder + "config");
+  RealExportDialog = true;
+  Make();
+  ShowMe(false);
+  Form->rbFind->click();
+  AnswerFind(true);
+  auto startFolder = [this] {
+    std::string seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        seen = dialog->directory().absolutePath().toStdString();
+        dialog->reject();
+      }
+    });
+    poll.start(10);
+    Tools->actExport->trigger();
+    return seen;
+  };
+  EXPECT_EQ(startFolder(), home);
+  std::filesystem::create_directories(home + "/Documents");
+  EXPECT_EQ(startFolder(), home + "/Documents");
+  EXPECT_TRUE(Boxes.Boxes.empty()) << "cancelled: nothing written, nothing said";
 }
 
 }  // namespace
