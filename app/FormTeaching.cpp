@@ -17,6 +17,7 @@
 
 #include "app/DlgAbout.h"
 #include "app/FormMain.h"
+#include "app/Globals.h"
 #include "app/Language.h"
 #include "app/MapKeyboard.h"
 #include "app/QuizView.h"
@@ -62,7 +63,10 @@ std::string AskExportFileWithDialog(QWidget* parent, const std::string& suggeste
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(TeachQText(TTeachText::ExportFilter));
   dialog.setDefaultSuffix(QStringLiteral("csv"));
-  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  // Documents, else home: a folder that does not exist makes the dialog start in the program's
+  // own folder, where a learner cannot (or, as root, must not) write.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  dialog.setDirectory(!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath());
   dialog.selectFile(ToQString(suggested));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::string();
   return FromQString(dialog.selectedFiles().first());
@@ -105,7 +109,10 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
     Keyboard = new TMapKeyboard(view, [this](const std::string& message) { Fail(message); });
   UpdateActions();
 
-  // Told once the window is on the screen.
+  // Only a window that started reads the progress: a damaged file is set aside as it is read,
+  // and the learner must be told so, which a start that failed never does. Told once the window
+  // is on the screen.
+  if (StartupFailed) return;
   const TProgressLoad load = Record->Load();
   if (load.Outcome == TProgressLoad::TOutcome::SetAside || load.Outcome == TProgressLoad::TOutcome::Stuck)
     QTimer::singleShot(0, this, [this, load] { TellProgressLoad(load); });
@@ -260,11 +267,13 @@ void TFormTeaching::StartPractice(const std::vector<int>& countries) {
     button->setChecked(true);
   }
   (mode == kQuizIdentify ? actIdentify : actFind)->setChecked(true);
+  StartingPractice = true;
   try {
     Form.Quiz->StartRound(mode, countries);
   } catch (const std::exception& e) {
     Fail(e.what());
   }
+  StartingPractice = false;
 }
 
 void TFormTeaching::PractiseMistakes() {
@@ -300,6 +309,8 @@ void TFormTeaching::ExportResults() {
   for (const QString& column : TeachQText(TTeachText::ResultsHeader).split(u',')) words.Header.push_back(FromQString(column));
   words.Find = KindName(TQuizKind::Find);
   words.Identify = KindName(TQuizKind::Identify);
+  words.FindPractice = Format(TeachText(TTeachText::QuizPractice), words.Find);
+  words.IdentifyPractice = Format(TeachText(TTeachText::QuizPractice), words.Identify);
   words.Right = TeachText(TTeachText::ResultRight);
   words.Wrong = TeachText(TTeachText::ResultWrong);
   words.CountryName = [this](int index) { return Form.CountryName(index); };
@@ -332,6 +343,8 @@ void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
 }
 
 void TFormTeaching::RoundChanged() {
+  // A round begins: the answers to come are a practice round's only when one started it.
+  if (Form.Quiz->Turn == 0) Record->SetPracticeRound(StartingPractice);
   UpdateActions();
   if (Keyboard) Keyboard->MapChanged();
 }

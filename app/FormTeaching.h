@@ -101,6 +101,8 @@ class TFormTeaching final : public QObject, public TQuizListener {
   std::unique_ptr<TLearningSession> Record;
   TMapKeyboard* Keyboard = nullptr;
   QActionGroup* Modes = nullptr;
+  // Set while a practice round is being started.
+  bool StartingPractice = false;
 };
 
 }  // namespace orv

@@ -1,5 +1,8 @@
 #include "app/IsoCountryNames.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <libintl.h>
 #include <locale.h>
 #include <unicode/locid.h>
@@ -13,7 +16,6 @@
 #include <set>
 
 #include "foundation/Stream.h"
-#include "learning/Json.h"
 
 // glibc's counter of catalogue changes: raising it makes gettext forget the translations it has
 // looked up, which it must after LANGUAGE changes.
@@ -56,17 +58,18 @@ std::map<std::string, std::string> IsoEnglishNames(const std::string& listFile,
   std::map<std::string, std::string> names;
   try {
     const std::vector<uint8_t> bytes = ReadWholeFile(listFile);
-    const TJsonValue root = ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    const TJsonValue* entries = root.Find("3166-1");
-    if (!entries || entries->Kind != TJsonValue::TKind::Array) return {};
-    for (const TJsonValue& entry : entries->Array) {
-      const TJsonValue* code = entry.Find("alpha_2");
-      const TJsonValue* name = entry.Find("common_name");
-      const bool common = name && name->Kind == TJsonValue::TKind::String;
-      if (!common) name = entry.Find("name");
-      if (code && name && code->Kind == TJsonValue::TKind::String && name->Kind == TJsonValue::TKind::String) {
-        names[code->String] = name->String;
-        if (common && commonNames) commonNames->insert(code->String);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+    const QJsonValue entries = document.object().value(QStringLiteral("3166-1"));
+    if (!entries.isArray()) return {};
+    for (const QJsonValue entry : entries.toArray()) {
+      const QJsonValue code = entry.toObject().value(QStringLiteral("alpha_2"));
+      QJsonValue name = entry.toObject().value(QStringLiteral("common_name"));
+      const bool common = name.isString();
+      if (!common) name = entry.toObject().value(QStringLiteral("name"));
+      if (code.isString() && name.isString()) {
+        names[code.toString().toStdString()] = name.toString().toStdString();
+        if (common && commonNames) commonNames->insert(code.toString().toStdString());
       }
     }
   } catch (const std::exception&) {

@@ -19,6 +19,8 @@ class TLearningSession {
 
   // Reads the progress file (see TProgressFile::Load); says what happened to a damaged one.
   TProgressLoad Load();
+  // Whether the answers from now on belong to a practice round (the export says so).
+  void SetPracticeRound(bool practice) { PracticeRound = practice; }
   void QuestionAsked(int mode, int asked);
   // Records the answer and writes the progress file. A write that fails is kept as the
   // session's save problem (the first one only) and tried again at the next answer.
@@ -38,6 +40,7 @@ class TLearningSession {
   TProgress Record;
   std::vector<TAnswerRecord> Log;
   TClockTime AskedAt{};
+  bool PracticeRound = false;
   bool SaveProblemTold = false;
   std::optional<std::string> SaveProblem;
 };

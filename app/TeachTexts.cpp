@@ -36,6 +36,7 @@ constexpr TTextEntry kTexts[] = {
     {TTeachText::DueDateFormat, QT_TRANSLATE_NOOP("Orvanto", "dddd d MMMM yyyy")},
     {TTeachText::QuizFind, QT_TRANSLATE_NOOP("Orvanto", "Find countries")},
     {TTeachText::QuizIdentify, QT_TRANSLATE_NOOP("Orvanto", "Identify countries")},
+    {TTeachText::QuizPractice, QT_TRANSLATE_NOOP("Orvanto", "%s (practice)")},
     {TTeachText::ProgressSetAside,
      QT_TRANSLATE_NOOP("Orvanto",
                        "Your learning progress in \"%s\" could not be read (%s). The file has been kept as "

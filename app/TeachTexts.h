@@ -28,6 +28,7 @@ enum class TTeachText {
   DueDateFormat,         // the date's form (Qt's date format)
   QuizFind,              // the quiz kinds in texts and results
   QuizIdentify,
+  QuizPractice,          // %s: the quiz kind; a practice round's answers in the results
   ProgressSetAside,      // %s: the file, %s: the problem, %s: the name it was kept under
   ProgressStuck,         // %s: the file, %s: the problem
   ProgressNotSaved,      // %s: the problem

@@ -1,9 +1,10 @@
 #pragma once
 // What the learner knows, kept from one session to the next: for each country and each quiz
-// kind a Leitner box. A country answered right moves up one box (at most box 5) and is due for
-// practice again after 1, 2, 4, 8 or 16 days (by the box it was in), from the start of that
-// local day; one answered wrong goes back to box 1 and is due at once. A country never asked
-// is in no box and never due.
+// kind a Leitner box. A country answered right when it is due (or never asked) moves up one box
+// (at most box 5) and is due for practice again after 1, 2, 4, 8 or 16 days (by the box it was
+// in), from the start of that local day; answered right before it is due, it keeps its box and
+// due time. One answered wrong goes back to box 1 and is due at once. A country never asked is
+// in no box and never due.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -61,7 +62,9 @@ struct TProgressReading {
   std::vector<std::string> Problems;
 };
 // Reads a progress file's text as far as it can: a text that is no progress file at all gives
-// empty progress and one problem; a country entry that cannot be read is left out, and said.
+// empty progress and one problem; a country entry that cannot be read is left out, and said; a
+// text cut short or broken keeps every entry that was whole before the fault. Values nested
+// more than 32 deep end the reading.
 TProgressReading ReadProgressText(std::string_view text);
 
 }  // namespace orv

@@ -47,6 +47,12 @@ TProgressLoad TProgressFile::Load() {
   load.SetAsideName = FreeSetAsideName();
   if (std::rename(Name.c_str(), load.SetAsideName.c_str()) == 0) {
     load.Outcome = TProgressLoad::TOutcome::SetAside;
+    // What was read goes on from here, also for a learner who quits before answering. A write
+    // that fails now fails again at the next answer, and the learner is told then.
+    try {
+      Save(load.Progress);
+    } catch (const FileException&) {
+    }
   } else {
     load.Outcome = TProgressLoad::TOutcome::Stuck;
     load.Problem += std::string("; it cannot be renamed: ") + std::strerror(errno);
@@ -59,8 +65,13 @@ TProgressLoad TProgressFile::Load() {
 void TProgressFile::Save(const TProgress& progress) {
   if (!SavingAllowed) return;
   const std::filesystem::path folder = std::filesystem::path(Name).parent_path();
-  std::error_code ignored;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error) {
+    // Said for the file the learner knows of. Something other than a folder in the way (a file,
+    // a link to a place that is gone) is "File exists" to mkdir: it is no folder.
+    const int code = error == std::errc::file_exists ? ENOTDIR : error.value();
+    throw FileException("Cannot create file \"" + Name + "\": " + std::strerror(code));
+  }
   const std::string text = ProgressText(progress);
   WriteWholeFile(Name, std::vector<uint8_t>(text.begin(), text.end()));
 }

@@ -2,7 +2,8 @@
 // The learner's progress file. It is read once at start and written whole after every answer
 // through a temporary file and a rename, so that a program killed at any moment leaves the
 // last complete file behind. A file that cannot be read wholly is never overwritten: it is kept
-// under another name first, and the caller tells the learner.
+// under another name first, what could be read of it is written at once, and the caller tells
+// the learner.
 #include <string>
 
 #include "learning/Progress.h"
@@ -13,8 +14,8 @@ struct TProgressLoad {
   enum class TOutcome {
     Fresh,     // there was no file: empty progress
     Read,      // the whole file was read
-    SetAside,  // the file was damaged or unreadable: what could be read is kept, the file was
-               // renamed to SetAsideName
+    SetAside,  // the file was damaged or unreadable: it was renamed to SetAsideName, and what
+               // could be read is kept and written back under the file's own name
     Stuck,     // the file could neither be read wholly nor renamed: it is left alone and
                // nothing is saved over it
   };

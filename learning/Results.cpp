@@ -36,11 +36,13 @@ std::string ResultsCsv(const std::vector<TAnswerRecord>& answers, const TResultW
   std::vector<std::vector<std::string>> rows;
   rows.push_back(words.Header);
   for (const TAnswerRecord& answer : answers) {
-    rows.push_back({TimeText(answer.At), answer.Kind == TQuizKind::Identify ? words.Identify : words.Find,
+    const std::string& quiz = answer.Kind == TQuizKind::Identify ? (answer.Practice ? words.IdentifyPractice : words.Identify)
+                                                                 : (answer.Practice ? words.FindPractice : words.Find);
+    rows.push_back({TimeText(answer.At), quiz,
                     words.CountryName(answer.Asked), words.CountryName(answer.Given),
                     answer.Right ? words.Right : words.Wrong, SecondsText(answer.Taken)});
   }
-  return CsvText(rows);
+  return "\xEF\xBB\xBF" + CsvText(rows);
 }
 
 }  // namespace orv

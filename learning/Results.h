@@ -2,6 +2,7 @@
 // The answers of this session, as a teacher gets them: one row per answer with its time, the
 // quiz kind, the country asked, the answer given, whether it was right and the seconds taken,
 // written as CSV (RFC 4180: comma-separated, fields quoted when they must be, CR LF line ends).
+// Answers of practice rounds say so in the quiz column.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -20,12 +21,13 @@ struct TAnswerRecord {
   int Given = 0;
   bool Right = false;
   std::chrono::milliseconds Taken{0};  // from the question to the answer
+  bool Practice = false;               // in a practice round
 };
 
 // The words of the table, in the learner's language.
 struct TResultWords {
   std::vector<std::string> Header;  // six column names
-  std::string Find, Identify, Right, Wrong;
+  std::string Find, Identify, FindPractice, IdentifyPractice, Right, Wrong;
   std::function<std::string(int listIndex)> CountryName;
 };
 
@@ -38,7 +40,8 @@ std::string CsvText(const std::vector<std::vector<std::string>>& rows);
 // Seconds with one decimal ("3.4"), rounded, whatever the C locale says.
 std::string SecondsText(std::chrono::milliseconds taken);
 
-// The header line and one line per answer, in the order given.
+// The header line and one line per answer, in the order given, after a UTF-8 byte-order mark:
+// without it spreadsheet programs read the file in an 8-bit code page and garble accented names.
 std::string ResultsCsv(const std::vector<TAnswerRecord>& answers, const TResultWords& words);
 
 }  // namespace orv

@@ -193,6 +193,10 @@
         <translation>Länder nennen</translation>
     </message>
     <message>
+        <source>%s (practice)</source>
+        <translation>%s (Übung)</translation>
+    </message>
+    <message>
         <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
         <translation>Dein Lernstand in „%s“ konnte nicht gelesen werden (%s). Die Datei wurde als „%s“ aufbewahrt, und es geht mit dem weiter, was gelesen werden konnte.</translation>
     </message>

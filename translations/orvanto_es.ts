@@ -193,6 +193,10 @@
         <translation>Identificar países</translation>
     </message>
     <message>
+        <source>%s (practice)</source>
+        <translation>%s (práctica)</translation>
+    </message>
+    <message>
         <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
         <translation>No se pudo leer tu progreso en «%s» (%s). El archivo se ha guardado como «%s» y se sigue con lo que se pudo leer.</translation>
     </message>

@@ -193,6 +193,10 @@
         <translation>Nommer le pays</translation>
     </message>
     <message>
+        <source>%s (practice)</source>
+        <translation>%s (entraînement)</translation>
+    </message>
+    <message>
         <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
         <translation>Ta progression dans «&#xa0;%s&#xa0;» n&apos;a pas pu être lue (%s). Le fichier a été gardé sous le nom «&#xa0;%s&#xa0;», et on continue avec ce qui a pu être lu.</translation>
     </message>

@@ -193,6 +193,10 @@
         <translation>Riconosci i paesi</translation>
     </message>
     <message>
+        <source>%s (practice)</source>
+        <translation>%s (esercitazione)</translation>
+    </message>
+    <message>
         <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
         <translation>Non è stato possibile leggere i tuoi progressi in «%s» (%s). Il file è stato conservato come «%s» e si continua con ciò che è stato possibile leggere.</translation>
     </message>

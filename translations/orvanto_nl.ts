@@ -193,6 +193,10 @@
         <translation>Landen noemen</translation>
     </message>
     <message>
+        <source>%s (practice)</source>
+        <translation>%s (oefening)</translation>
+    </message>
+    <message>
         <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
         <translation>Je leervoortgang in ‘%s’ kon niet worden gelezen (%s). Het bestand is bewaard als ‘%s’, en we gaan verder met wat wel gelezen kon worden.</translation>
     </message>

@@ -193,6 +193,10 @@
         <translation>Rozpoznaj kraje</translation>
     </message>
     <message>
+        <source>%s (practice)</source>
+        <translation>%s (ćwiczenie)</translation>
+    </message>
+    <message>
         <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
         <translation>Nie udało się odczytać twoich postępów z pliku „%s” (%s). Plik zachowano jako „%s”, a nauka toczy się dalej od tego, co udało się odczytać.</translation>
     </message>

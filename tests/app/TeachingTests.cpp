@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTimer>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -38,6 +40,7 @@
 #include "engine/World.h"
 #include "foundation/Stream.h"
 #include "images/HotImage.h"
+#include "learning/Progress.h"
 #include "learning/ProgressFile.h"
 #include "maproom/MapRoom.h"
 #include "maproom/MapTables.h"
@@ -69,10 +72,11 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
     services.Teaching.ProgressFile = ProgressFile;
     services.Teaching.Clock = [this] { return Now; };
     services.Teaching.Settings = Settings.get();
-    services.Teaching.AskExportFile = [this](const std::string& suggested) {
-      Suggested = suggested;
-      return ExportTo;
-    };
+    if (!RealExportDialog)
+      services.Teaching.AskExportFile = [this](const std::string& suggested) {
+        Suggested = suggested;
+        return ExportTo;
+      };
     if (!realTimer)
       services.Teaching.ShowMeScheduler = [this](int ms, std::function<void()> step) {
         Steps.push_back({ms, std::move(step)});
@@ -143,6 +147,7 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
   std::string ProgressFile;
   std::string ExportTo;
   std::string Suggested;
+  bool RealExportDialog = false;
   std::unique_ptr<TSettingsStore> Settings;
   std::deque<std::pair<int, std::function<void()>>> Steps;
   TFakeAppBoxes Boxes;
@@ -485,7 +490,8 @@ TEST_F(Teaching, ADamagedProgressFileIsSetAsideTheLearnerIsToldOnceAndProgressSt
   EXPECT_EQ(BoxTexts()[0], "Your learning progress in \"" + ProgressFile + "\" could not be read (JSON: missing value at byte 73). "
                            "The file has been kept as \"" + ProgressFile + ".damaged\", and what could be read goes on from here.");
   EXPECT_EQ(FileText(ProgressFile + ".damaged").substr(0, 10), "{\"format\":");
-  EXPECT_FALSE(std::filesystem::exists(ProgressFile));
+  // What could be read (here nothing) is the progress file now.
+  EXPECT_EQ(FileText(ProgressFile), ProgressText(TProgress()));
   Form->rbFind->click();
   for (int turn = 0; turn < 3; ++turn) AnswerFind(true);
   QCoreApplication::processEvents();
@@ -494,6 +500,25 @@ TEST_F(Teaching, ADamagedProgressFileIsSetAsideTheLearnerIsToldOnceAndProgressSt
   const TProgressLoad load = file.Load();
   EXPECT_EQ(load.Outcome, TProgressLoad::TOutcome::Read);
   EXPECT_EQ(load.Progress.DueCountries(TQuizKind::Find, Utc(2025, 3, 7)).size(), 3u);
+
+  // One bad entry among good ones: a learner who quits without answering keeps the good ones
+  // in the progress file, not only in the one set aside.
+  Form.reset();
+  Boxes.Boxes.clear();
+  std::filesystem::remove(ProgressFile + ".damaged");
+  WriteText(ProgressFile,
+            "{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {"
+            "\"France\": {\"box\": 3, \"due\": \"2025-03-06T00:00:00Z\"}, \"Atlantis\": {}, "
+            "\"Spain\": {\"box\": 2, \"due\": \"2025-03-07T00:00:00Z\"}}}");
+  Make();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_NE(BoxTexts()[0].find("(find \"Atlantis\": not a country of the list)"), std::string::npos) << BoxTexts()[0];
+  Form.reset();
+  const TProgressLoad kept = TProgressFile(ProgressFile).Load();
+  EXPECT_EQ(kept.Outcome, TProgressLoad::TOutcome::Read);
+  EXPECT_EQ(kept.Progress.Card(TQuizKind::Find, 11).Box, 3);
+  EXPECT_EQ(kept.Progress.Card(TQuizKind::Find, 33).Box, 2);
 
   // A progress file that cannot be written: told once, the quiz goes on.
   Form.reset();
@@ -509,6 +534,24 @@ TEST_F(Teaching, ADamagedProgressFileIsSetAsideTheLearnerIsToldOnceAndProgressSt
   EXPECT_EQ(BoxTexts()[0].rfind("Your learning progress could not be saved: Cannot create file \"" + ProgressFile + "\": Not a directory.", 0), 0u)
       << BoxTexts()[0];
   EXPECT_EQ(Quiz->Turn, 3);
+}
+
+// A window whose start failed never runs the event loop, so a damaged progress file set aside
+// then would never be told of: it is not even read.
+TEST_F(Teaching, AStartThatFailedLeavesTheProgressFileAlone) {
+  const std::string damaged = "{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {\"France\": ";
+  WriteText(ProgressFile, damaged);
+  std::filesystem::remove(Folder + "orvanto.kv8");
+  TFormMain::TServices services = StillServices(Boxes);
+  services.Teaching.ProgressFile = ProgressFile;
+  services.Teaching.Clock = [this] { return Now; };
+  Form = std::make_unique<TFormMain>(services);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(StartupFailed);
+  ASSERT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(BoxTexts()[0].rfind("Orvanto encountered a problem on start-up: ", 0), 0u) << BoxTexts()[0];
+  EXPECT_EQ(FileText(ProgressFile), damaged);
+  EXPECT_FALSE(std::filesystem::exists(ProgressFile + ".damaged"));
 }
 
 // A whole Find round with the keyboard alone: a shortcut starts it, Tab takes the focus to the
@@ -586,6 +629,18 @@ TEST_F(Teaching, TheSessionsAnswersAreExportedAsCsv) {
     given.push_back(turn == 1 ? (asked.back() + 7) % 39 : asked.back());
     AnswerFind(turn != 1);
   }
+  // The missed country again, in a practice round; then an Identify round, no practice.
+  Tools->actPractiseMistakes->trigger();
+  ASSERT_EQ(Quiz->AskedIndex(), asked[1]);
+  Now += milliseconds(1500);
+  AnswerFind(true);
+  Form->rbIdentify->click();
+  const int identified = Quiz->AskedIndex();
+  Now += milliseconds(2000);
+  List->setFocus();
+  QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, List->visualItemRect(List->item(identified)).center());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Quiz->Turn, 1);
   ASSERT_TRUE(Tools->actExport->isEnabled());
   ExportTo = Folder + "results.csv";
   Tools->actExport->trigger();
@@ -595,10 +650,13 @@ TEST_F(Teaching, TheSessionsAnswersAreExportedAsCsv) {
     return name.find(',') == std::string::npos ? name : "\"" + name + "\"";
   };
   EXPECT_EQ(FileText(ExportTo),
+            "\xEF\xBB\xBF"
             "Time,Quiz,Country asked,Answer given,Result,Seconds taken\r\n"
             "2025-03-05T10:00:03+01:00,Find countries," + csvName(asked[0]) + "," + csvName(given[0]) + ",right,3.2\r\n"
             "2025-03-05T10:00:07+01:00,Find countries," + csvName(asked[1]) + "," + csvName(given[1]) + ",wrong,4.1\r\n"
-            "2025-03-05T10:00:20+01:00,Find countries," + csvName(asked[2]) + "," + csvName(given[2]) + ",right,13.0\r\n");
+            "2025-03-05T10:00:20+01:00,Find countries," + csvName(asked[2]) + "," + csvName(given[2]) + ",right,13.0\r\n"
+            "2025-03-05T10:00:21+01:00,Find countries (practice)," + csvName(asked[1]) + "," + csvName(asked[1]) + ",right,1.5\r\n"
+            "2025-03-05T10:00:23+01:00,Identify countries," + csvName(identified) + "," + csvName(identified) + ",right,2.0\r\n");
   EXPECT_TRUE(Boxes.Boxes.empty());
 
   // Cancelled: nothing written. A folder that does not exist: the error names file and problem.
@@ -610,6 +668,37 @@ TEST_F(Teaching, TheSessionsAnswersAreExportedAsCsv) {
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The results could not be exported: Cannot create file \"" + ExportTo +
                                                  "\": No such file or directory"});
   EXPECT_EQ(Boxes.Boxes[0].Kind, TFakeAppBoxes::TKind::ErrorOk);
+}
+
+// The save dialog starts where a learner may write: Documents, else the home folder; never the
+// program's own folder, where a folder that does not exist would leave it.
+TEST_F(Teaching, TheExportDialogStartsInDocumentsElseInTheHomeFolder) {
+  const std::string home = Folder + "home";
+  std::filesystem::create_directories(home);
+  const TScopedEnvironment homeFolder("HOME", home);
+  const TScopedEnvironment noUserDirs("XDG_CONFIG_HOME", Folder + "config");
+  RealExportDialog = true;
+  Make();
+  ShowMe(false);
+  Form->rbFind->click();
+  AnswerFind(true);
+  auto startFolder = [this] {
+    std::string seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        seen = dialog->directory().absolutePath().toStdString();
+        dialog->reject();
+      }
+    });
+    poll.start(10);
+    Tools->actExport->trigger();
+    return seen;
+  };
+  EXPECT_EQ(startFolder(), home);
+  std::filesystem::create_directories(home + "/Documents");
+  EXPECT_EQ(startFolder(), home + "/Documents");
+  EXPECT_TRUE(Boxes.Boxes.empty()) << "cancelled: nothing written, nothing said";
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ TEST_F(ProgressFile, ADamagedFileIsKeptAsideAndWhatCouldBeReadIsKept) {
   EXPECT_EQ(load.Problem, "find \"Atlantis\": not a country of the list");
   EXPECT_EQ(load.Progress.Card(TQuizKind::Find, 11).Box, 3);
   EXPECT_EQ(Read(Name + ".damaged"), damaged) << "kept byte for byte";
-  EXPECT_EQ(Files(), std::vector<std::string>{"progress.json.damaged"});
+  // What was read is on the disk at once: a learner who quits now keeps it.
+  EXPECT_EQ(Files(), (std::vector<std::string>{"progress.json", "progress.json.damaged"}));
+  EXPECT_EQ(Read(Name), ProgressText(load.Progress));
+  EXPECT_EQ(TProgressFile(Name).Load().Outcome, TOutcome::Read);
 
   // A second damaged file does not take the first one's place.
   Write(Name, "not JSON");
@@ -103,12 +106,50 @@ TEST_F(ProgressFile, ADamagedFileIsKeptAsideAndWhatCouldBeReadIsKept) {
   EXPECT_EQ(again.Outcome, TOutcome::SetAside);
   EXPECT_EQ(again.SetAsideName, Name + ".damaged-3");
   EXPECT_EQ(again.Progress, TProgress());
+  EXPECT_EQ(Read(Name), ProgressText(TProgress()));
   EXPECT_EQ(Read(Name + ".damaged"), damaged);
   EXPECT_EQ(Read(Name + ".damaged-2"), "someone else's");
   EXPECT_EQ(Read(Name + ".damaged-3"), "not JSON");
   second.Save(again.Progress);
   EXPECT_TRUE(second.CanSave());
   EXPECT_EQ(Read(Name), ProgressText(TProgress()));
+}
+
+// A file cut short (a full disk, a copy broken off) keeps every entry it holds whole.
+TEST_F(ProgressFile, ATruncatedFileKeepsEveryCompleteEntry) {
+  TProgress progress;
+  progress.Record(TQuizKind::Find, 3, true, Utc(2025, 3, 5, 12));
+  progress.Record(TQuizKind::Find, 20, false, Utc(2025, 3, 5, 12));
+  progress.Record(TQuizKind::Identify, 7, true, Utc(2025, 3, 5, 12));
+  const std::string whole = ProgressText(progress);
+  // Cut inside the last entry, just before its closing brace, just after it, and before the
+  // file's closing brace.
+  const size_t lastEntry = whole.find("\"identify\"");
+  ASSERT_NE(lastEntry, std::string::npos);
+  const size_t lastEntryEnd = whole.find('}', lastEntry);
+  TProgress withoutLast = progress;
+  withoutLast.Card(TQuizKind::Identify, 7) = TLeitnerCard{};
+  const struct {
+    size_t Length;
+    const TProgress* Kept;
+  } kCases[] = {
+      {whole.find("\"box\"", lastEntry) + 3, &withoutLast},
+      {lastEntryEnd, &withoutLast},
+      {lastEntryEnd + 1, &progress},
+      {whole.size() - 2, &progress},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(whole.substr(0, c.Length));
+    std::filesystem::remove_all(Folder / "data");
+    Write(Name, whole.substr(0, c.Length));
+    TProgressFile file(Name);
+    const TProgressLoad load = file.Load();
+    EXPECT_EQ(load.Outcome, TOutcome::SetAside);
+    EXPECT_EQ(load.Problem.rfind("JSON: ", 0), 0u) << load.Problem;
+    EXPECT_EQ(load.Progress, *c.Kept);
+    EXPECT_EQ(Read(Name), ProgressText(*c.Kept));
+    EXPECT_EQ(Read(Name + ".damaged"), whole.substr(0, c.Length));
+  }
 }
 
 TEST_F(ProgressFile, AnUnreadableFileIsKeptAsideToo) {
@@ -147,6 +188,21 @@ TEST_F(ProgressFile, AFailedSaveNamesTheFileAndTheProblem) {
     EXPECT_NE(std::string(e.what()).find("blocker/progress.json"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("Not a directory"), std::string::npos) << e.what();
   }
+}
+
+// The folder the file goes in cannot be made: the learner hears why, not that the file is missing.
+TEST_F(ProgressFile, AFolderThatCannotBeMadeSaysWhy) {
+  // A link to a place that is gone stands where the folder should be (a data folder kept on a
+  // disk that is not there now).
+  std::filesystem::create_symlink(Folder / "gone" / "data", Folder / "linked");
+  const std::string name = (Folder / "linked" / "progress.json").string();
+  try {
+    TProgressFile(name).Save(TProgress());
+    FAIL() << "saved through a link to nowhere";
+  } catch (const FileException& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + name + "\": Not a directory");
+  }
+  EXPECT_FALSE(std::filesystem::exists(Folder / "gone"));
 }
 
 }  // namespace

@@ -16,28 +16,28 @@ constexpr int kEstonia = 9;
 
 TEST(Progress, RightAnswersClimbTheBoxesWrongOnesGoBackToTheFirst) {
   TLocalZone zone(kCentralEurope);
-  // Each answer on a new day at 19:00 UTC (20:00 or 21:00 in Berlin): the due date is the start
-  // of the local day 1, 2, 4, 8 or 16 days later, by the box the country was in.
+  // Each answer at 19:00 UTC (20:00 in Berlin) on the day the country is due: the due date is the
+  // start of the local day 1, 2, 4, 8 or 16 days later, by the box the country was in.
   const struct {
+    int Day;  // of January 2025, counted on past its end
     bool Right;
     int Box;
     int DueInDays;  // -1: due at the moment of the answer
   } kSteps[] = {
-      {true, 2, 1}, {true, 3, 2}, {true, 4, 4}, {true, 5, 8}, {true, 5, 16}, {true, 5, 16},
-      {false, 1, -1}, {true, 2, 1}, {false, 1, -1}, {false, 1, -1}, {true, 2, 1},
+      {1, true, 2, 1},   {2, true, 3, 2},    {4, true, 4, 4},   {8, true, 5, 8},
+      {16, true, 5, 16}, {32, true, 5, 16},  {48, false, 1, -1}, {48, true, 2, 1},
+      {49, false, 1, -1}, {50, false, 1, -1}, {51, true, 2, 1},
   };
+  auto day = [](int d, int hour) { return Utc(2025, 1, 1, hour) + std::chrono::days(d - 1); };
   TProgress progress;
   EXPECT_FALSE(progress.Card(TQuizKind::Find, kMoldova).Asked());
-  int day = 1;
   for (const auto& step : kSteps) {
-    const TClockTime now = Utc(2025, 1, static_cast<unsigned>(day), 19, 0, 0) + std::chrono::milliseconds(250);
+    const TClockTime now = day(step.Day, 19) + std::chrono::milliseconds(250);
     progress.Record(TQuizKind::Find, kMoldova, step.Right, now);
     const TLeitnerCard& card = progress.Card(TQuizKind::Find, kMoldova);
-    EXPECT_EQ(card.Box, step.Box) << "day " << day;
-    const TClockTime due = step.DueInDays < 0 ? Utc(2025, 1, static_cast<unsigned>(day), 19)
-                                              : Utc(2025, 1, static_cast<unsigned>(day + step.DueInDays - 1), 23);
-    EXPECT_EQ(card.Due, due) << "day " << day << ": " << TimeText(card.Due);
-    ++day;
+    EXPECT_EQ(card.Box, step.Box) << "day " << step.Day;
+    const TClockTime due = step.DueInDays < 0 ? day(step.Day, 19) : day(step.Day + step.DueInDays - 1, 23);
+    EXPECT_EQ(card.Due, due) << "day " << step.Day << ": " << TimeText(card.Due);
   }
   // The other kind and the other countries are untouched.
   EXPECT_FALSE(progress.Card(TQuizKind::Identify, kMoldova).Asked());
@@ -47,6 +47,44 @@ TEST(Progress, RightAnswersClimbTheBoxesWrongOnesGoBackToTheFirst) {
   progress.Record(TQuizKind::Find, -1, true, Utc(2025, 2, 1));
   progress.Record(TQuizKind::Find, 39, false, Utc(2025, 2, 1));
   EXPECT_EQ(progress, before);
+}
+
+// A right answer before the country is due says little about lasting memory: cramming the same
+// countries twice in one sitting must not lift them two boxes.
+TEST(Progress, ARightAnswerBeforeTheDueTimeKeepsTheBox) {
+  TLocalZone zone(kCentralEurope);
+  TProgress progress;
+  const TClockTime sitting = Utc(2025, 3, 5, 9);
+  for (int round = 0; round < 2; ++round)
+    for (int country = 0; country < CountryCount; ++country)
+      progress.Record(TQuizKind::Find, country, true, sitting + std::chrono::minutes(10 * round + 1));
+  for (int country = 0; country < CountryCount; ++country) {
+    EXPECT_EQ(progress.Card(TQuizKind::Find, country).Box, 2) << CountryNames[country];
+    EXPECT_EQ(progress.Card(TQuizKind::Find, country).Due, Utc(2025, 3, 5, 23)) << CountryNames[country];
+  }
+
+  // One country through the days: only an answer at or after its due time lifts it.
+  const struct {
+    TClockTime At;
+    bool Right;
+    int Box;
+    TClockTime Due;
+  } kSteps[] = {
+      {Utc(2025, 3, 5, 22, 59, 59), true, 2, Utc(2025, 3, 5, 23)},   // a second early
+      {Utc(2025, 3, 5, 23), true, 3, Utc(2025, 3, 7, 23)},           // due: up
+      {Utc(2025, 3, 6, 8), true, 3, Utc(2025, 3, 7, 23)},            // early again: kept
+      {Utc(2025, 3, 6, 9), false, 1, Utc(2025, 3, 6, 9)},            // wrong counts at any time
+      {Utc(2025, 3, 6, 9), true, 2, Utc(2025, 3, 6, 23)},            // due at once: up
+      {Utc(2025, 3, 6, 9, 5), true, 2, Utc(2025, 3, 6, 23)},
+  };
+  for (const auto& step : kSteps) {
+    progress.Record(TQuizKind::Find, kFrance, step.Right, step.At);
+    const TLeitnerCard& card = progress.Card(TQuizKind::Find, kFrance);
+    EXPECT_EQ(card.Box, step.Box) << TimeText(step.At);
+    EXPECT_EQ(card.Due, step.Due) << TimeText(step.At) << " -> " << TimeText(card.Due);
+  }
+  // The other quiz kind keeps its own boxes.
+  EXPECT_FALSE(progress.Card(TQuizKind::Identify, kFrance).Asked());
 }
 
 TEST(Progress, DueCountriesAreTheAskedOnesWhoseTimeHasCome) {
@@ -112,8 +150,13 @@ TEST(Progress, ReadsADamagedTextAsFarAsItCanAndSaysWhatItLeftOut) {
     bool KeepsFrance;
     std::string Problem;  // the start of the first problem
   } kCases[] = {
-      {"", false, "JSON: missing value"},
-      {"{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {" + good, false, "JSON: "},
+      {"", false, "JSON: missing value at byte 0"},
+      // A text cut short keeps every entry it holds whole, and nothing of the one cut.
+      {"{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {" + good, true, "JSON: "},
+      {head + "\"find\": {" + good + ", \"Spain\": {\"box\": 2, \"due\": \"2025-03-06T00:00", true, "JSON: "},
+      {head + "\"find\": {" + good + ", \"Spain\": {\"box\": 2", true, "JSON: "},
+      {"{\"format\": \"Orvanto learning progress\", \"find\": {" + good + "}", false, "JSON: "},
+      {"{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {" + good + "}} x", true, "JSON: "},
       {"[]", false, "not a progress file of this program"},
       {"{\"format\": \"Other\", \"version\": 1}", false, "not a progress file of this program"},
       {"{\"format\": \"Orvanto learning progress\", \"version\": 2}", false, "a progress file of another version"},
@@ -137,6 +180,19 @@ TEST(Progress, ReadsADamagedTextAsFarAsItCanAndSaysWhatItLeftOut) {
        "find \"Spain\": an entry needs a box and a due time, and nothing else"},
       {head + "\"map\": {}, \"find\": {" + good + "}}", true, "\"map\": not a quiz kind of this program, or named twice"},
       {head + "\"find\": {" + good + "}, \"find\": {}}", true, "\"find\": not a quiz kind of this program, or named twice"},
+      {head + "\"find\": 3, \"find\": {" + good + "}}", true, "\"find\": not a quiz kind of this program, or named twice"},
+      {head + "\"find\": {\"Spain\": {\"box\": 2, \"due\": \"2025-03-06T00:00:00Z\", \"box\": 2}, " + good + "}}", true,
+       "find \"Spain\": an entry needs a box and a due time, and nothing else"},
+      {head + "\"find\": {\"Spain\": {\"box\": [2], \"due\": \"2025-03-06T00:00:00Z\"}, " + good + "}}", true,
+       "find \"Spain\": the box is not a whole number from 1 to 5"},
+      {head + "\"find\": {\"Spain\": {\"box\": 2, \"due\": {}}, " + good + "}}", true,
+       "find \"Spain\": the due time is not a date and time"},
+      {head + "\"find\": {" + good.substr(0, 18) + "4.0" + good.substr(19) + "}}", true, ""},
+      {"{\"version\": 1, \"format\": \"Orvanto learning progress\", \"find\": {" + good + "}}", true, ""},
+      {"\"Orvanto learning progress\"", false, "not a progress file of this program"},
+      {"{\"format\": [\"Orvanto learning progress\"], \"version\": 1}", false, "not a progress file of this program"},
+      {"{\"format\": \"Orvanto learning progress\", \"version\": \"1\"}", false, "a progress file of another version"},
+      {"{\"format\": \"Orvanto learning progress\", \"version\": 1.5}", false, "a progress file of another version"},
   };
   for (const auto& c : kCases) {
     const TProgressReading reading = ReadProgressText(c.Text);
@@ -154,6 +210,31 @@ TEST(Progress, ReadsADamagedTextAsFarAsItCanAndSaysWhatItLeftOut) {
     // What was left out is not half read.
     EXPECT_FALSE(reading.Progress.Card(TQuizKind::Find, 33).Asked()) << c.Text;
   }
+}
+
+// Nesting is refused past a fixed depth, so that no file can exhaust the stack of the reader or
+// of anything that handles what it read; what came before stays.
+TEST(Progress, ValuesNestedTooDeeplyStopTheReading) {
+  const std::string head = "{\"format\": \"Orvanto learning progress\", \"version\": 1, ";
+  const std::string good = "\"France\": {\"box\": 4, \"due\": \"2025-03-06T00:00:00Z\"}";
+  auto nested = [](int levels) { return std::string(static_cast<size_t>(levels), '[') + std::string(static_cast<size_t>(levels), ']'); };
+  // Thirty levels inside an entry are only a bad entry; the reading goes on past them.
+  TProgressReading reading = ReadProgressText(head + "\"find\": {\"Spain\": " + nested(30) + ", " + good + "}}");
+  ASSERT_EQ(reading.Problems.size(), 1u);
+  EXPECT_EQ(reading.Problems[0], "find \"Spain\": an entry needs a box and a due time, and nothing else");
+  EXPECT_EQ(reading.Progress.Card(TQuizKind::Find, kFrance).Box, 4);
+
+  for (const int levels : {33, 1000000}) {
+    reading = ReadProgressText(head + "\"find\": {" + good + ", \"Spain\": " + nested(levels) + "}}");
+    EXPECT_EQ(reading.Problems, (std::vector<std::string>{"find \"Spain\": an entry needs a box and a due time, and nothing else",
+                                                          "JSON: values nested too deeply"}))
+        << levels;
+    EXPECT_EQ(reading.Progress.Card(TQuizKind::Find, kFrance).Box, 4) << levels;
+    EXPECT_FALSE(ReadProgressText(nested(levels)).Problems.empty());
+  }
+  std::string objects;
+  for (int i = 0; i < 1000000; ++i) objects += "{\"a\":";
+  EXPECT_EQ(ReadProgressText(objects).Problems, std::vector<std::string>{"JSON: values nested too deeply"});
 }
 
 }  // namespace
