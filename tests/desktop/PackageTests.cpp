@@ -120,6 +120,8 @@ TEST(PackageSourceTest, DebianFolderBuildsWithDebhelperAndEveryHardeningFlag) {
   for (const QByteArray& line : control.split('\n')) EXPECT_LE(line.size(), 80) << line.constData();
   const QByteArray rules = ReadSource("debian/rules");
   EXPECT_TRUE(rules.contains("\nexport DEB_BUILD_MAINT_OPTIONS = hardening=+all\n")) << rules.constData();
+  // (Debian 12's dpkg-buildflags lacks these two; hardening-check asks for control flow protection.)
+  EXPECT_TRUE(rules.contains("-fstack-clash-protection -fcf-protection")) << rules.constData();
   EXPECT_TRUE(rules.contains("\tdh $@ --buildsystem=cmake+ninja\n"));
   for (const char* option : {"-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF", "-DORVANTO_BENCH=OFF"})
     EXPECT_TRUE(rules.contains(option)) << option;
@@ -192,7 +194,7 @@ TEST(DebianPackageTest, BuildsAndPassesLintianAndHardeningCheck) {
   EXPECT_EQ(hardening.ExitCode, 0) << hardening.Output.constData();
   const QByteArrayList features = hardening.Output.split('\n').mid(1);  // after the file's name
   for (const char* feature : {"Position Independent Executable: yes", "Stack protected: yes", "Fortify Source functions: yes",
-                              "Read-only relocations: yes", "Immediate binding: yes"})
+                              "Read-only relocations: yes", "Immediate binding: yes", "Control flow integrity: yes"})
     EXPECT_TRUE(hardening.Output.contains(feature)) << feature << "\n" << hardening.Output.constData();
   for (const QByteArray& line : features) EXPECT_FALSE(line.contains(": no")) << line.constData();
 
