@@ -43,5 +43,13 @@ echo "hardening-check:"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-hardening-check "$unpacked/usr/bin/orvanto"
+# A program is marked for control flow protection only when every object linked into it is,
+# the C library's start files too. Debian 12's are not (no program there passes that line, dpkg
+# included), however the program itself was compiled (debian/rules adds -fcf-protection): the
+# check is left out where the start files lack the marking, and made wherever they have it.
+cet=()
+if ! readelf -n "$(c++ -print-file-name=Scrt1.o)" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; then
+  cet=(--nocfprotection)
+fi
+hardening-check "${cet[@]}" "$unpacked/usr/bin/orvanto"
 echo "package: $deb"

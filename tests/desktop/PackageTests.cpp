@@ -190,13 +190,29 @@ TEST(DebianPackageTest, BuildsAndPassesLintianAndHardeningCheck) {
   const std::string unpacked = MakeDesktopTestFolder("package-unpacked-" + std::to_string(::getpid()));
   const TCommandResult extract = RunCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("-x"), deb, QString::fromStdString(unpacked)});
   ASSERT_EQ(extract.ExitCode, 0) << extract.Output.constData();
-  const TCommandResult hardening = RunCommand(QStringLiteral("hardening-check"), {QString::fromStdString(unpacked + "/usr/bin/orvanto")});
+  // A program is marked for control flow protection only when every object linked into it is;
+  // Debian 12's C start files are not, so there that one check cannot pass for any program
+  // (dpkg's own fails it) and is left out, as scripts/package.sh does.
+  const TCommandResult startFile = RunCommand(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                                     QStringLiteral("readelf -n \"$(c++ -print-file-name=Scrt1.o)\"")});
+  const bool startFilesMarked = startFile.Output.contains("x86 feature: IBT, SHSTK");
+  QStringList check = {QString::fromStdString(unpacked + "/usr/bin/orvanto")};
+  if (!startFilesMarked) check.prepend(QStringLiteral("--nocfprotection"));
+  const TCommandResult hardening = RunCommand(QStringLiteral("hardening-check"), check);
   EXPECT_EQ(hardening.ExitCode, 0) << hardening.Output.constData();
   const QByteArrayList features = hardening.Output.split('\n').mid(1);  // after the file's name
   for (const char* feature : {"Position Independent Executable: yes", "Stack protected: yes", "Fortify Source functions: yes",
-                              "Read-only relocations: yes", "Immediate binding: yes", "Control flow integrity: yes"})
+                              "Read-only relocations: yes", "Immediate binding: yes"})
     EXPECT_TRUE(hardening.Output.contains(feature)) << feature << "\n" << hardening.Output.constData();
-  for (const QByteArray& line : features) EXPECT_FALSE(line.contains(": no")) << line.constData();
+  if (startFilesMarked) EXPECT_TRUE(hardening.Output.contains("Control flow integrity: yes")) << hardening.Output.constData();
+  for (const QByteArray& line : features)
+    if (startFilesMarked || !line.contains("Control flow integrity"))
+      EXPECT_FALSE(line.contains(": no")) << line.constData();
+  // The program's own code is built for control flow protection all the same: its functions
+  // begin with the marker instruction.
+  const TCommandResult code = RunCommand(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("objdump -d \"$1\" | grep -c endbr64"),
+                                                                QStringLiteral("sh"), check.last()});
+  EXPECT_GT(code.Output.trimmed().toInt(), 1000) << code.Output.constData();
 
   const TCommandResult contents = RunCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
   ASSERT_EQ(contents.ExitCode, 0) << contents.Output.constData();
