@@ -7,6 +7,8 @@ packages=(cmake g++ ninja-build pkg-config
   fonts-liberation2 clang xvfb xdotool x11-utils imagemagick libx11-dev libxfixes-dev libxcb1-dev
   qt6-wayland weston desktop-file-utils appstream librsvg2-bin dpkg-dev file
   qt6-l10n-tools qt6-translations-l10n iso-codes libicu-dev)
+# The Debian package's build (scripts/package.sh) and its checks: lintian, hardening-check, groff.
+packages+=(debhelper lintian devscripts groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
