@@ -3,46 +3,36 @@
 #include <QCoreApplication>
 
 #include "app/Language.h"
-#include "foundation/ResText.h"
-#include "foundation/Text.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
-namespace {
-constexpr const char* kQuizContext = "Quiz";
-}  // namespace
-
-const std::vector<TTranslatedResText>& TranslatedResTexts() {
-  static const std::vector<TTranslatedResText> texts = {
-      {kResMonochrome, QT_TRANSLATE_NOOP("Quiz", "\"This game\" cannot be played on a monochrome display.'")},
-      {kResSixteenColours,
-       QT_TRANSLATE_NOOP("Quiz",
-                         "\"This game\" is designed for a minimum 256-color display. You are running a 16-color "
-                         "display. This will adversely affect the appearance of the graphics used in the game. "
-                         "Continue anyway?")},
-      {kResFileNotFound, QT_TRANSLATE_NOOP("Quiz", "Sorry! We cannot find the needed file \"%s\".")},
-      {kResExploreHint,
-       QT_TRANSLATE_NOOP("Quiz",
-                         "Explore the map with your mouse, or click country names in the list.\n"
-                         "Click \"Find countries\" or \"Identify countries\" to start a quiz.")},
-      {kResFindQuestion, QT_TRANSLATE_NOOP("Quiz", "%d. Click %s on the map.")},
-      {kResIdentifyQuestion, QT_TRANSLATE_NOOP("Quiz", "%d. Identify the highlighted country by clicking its name in the list.")},
-      {kResFindRight, QT_TRANSLATE_NOOP("Quiz", "Yes! You identified %s correctly.")},
-      {kResFindWrong, QT_TRANSLATE_NOOP("Quiz", "Sorry - you clicked %s instead of %s.")},
-      {kResFindFinished, QT_TRANSLATE_NOOP("Quiz", "You have finished the Find Countries quiz.")},
-      {kResIdentifyRight, QT_TRANSLATE_NOOP("Quiz", "Yes! The country was %s.")},
-      {kResIdentifyWrong, QT_TRANSLATE_NOOP("Quiz", "Sorry - the country was %s, not %s.")},
-      {kResIdentifyFinished, QT_TRANSLATE_NOOP("Quiz", "You have finished the Identify Countries quiz.")},
-  };
-  return texts;
+std::optional<std::string> TranslatedResText(uint16_t number) {
+  if (SpeaksEnglish()) return std::nullopt;
+  const std::string english = GetResText(number);
+  if (english.empty()) return std::nullopt;
+  // Qt gives back the English when the translation has no such text; its %s and %d are the
+  // table's to fill, not a translation's numbered places.
+  const QString translated = QCoreApplication::translate(kResTextContext, english.c_str());
+  if (translated == QString::fromStdString(english)) return std::nullopt;
+  return FromQString(translated);
 }
 
-std::string LocalResText(uint16_t number) {
-  if (!SpeaksEnglish())
-    for (const TTranslatedResText& text : TranslatedResTexts())
-      if (text.Number == number) return FromQString(QCoreApplication::translate(kQuizContext, text.English));
-  return GetResText(number);
+std::string FillNumbered(std::string_view text, const std::vector<std::string>& args) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const size_t n = static_cast<size_t>(text[i + 1] - '1');
+      if (n < args.size()) {
+        out += args[n];
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
 }
 
 std::string ScoreLine(int right, int turns, int turnsLeft) {

@@ -114,7 +114,7 @@ void TQuizController::AskFindQuestion(const std::optional<std::string>& feedback
   std::string question;
   if (Turn < QuestionCount()) {
     View.SetSelection(AskedIndex());
-    question = Format(LocalResText(kResFindQuestion), Turn + 1, CountryName(View.Selection()));
+    question = LocalResText(kResFindQuestion, Turn + 1, CountryName(View.Selection()));
   } else {
     question = FinishedText(kResFindFinished);
     View.SetSelection(-1);
@@ -133,10 +133,10 @@ void TQuizController::CountryClickedOnMap(int listIndex) {
   std::string feedback;
   const bool right = listIndex == asked;
   if (right) {
-    feedback = Format(LocalResText(kResFindRight), CountryName(asked));
+    feedback = LocalResText(kResFindRight, CountryName(asked));
     ++RightCount;
   } else {
-    feedback = Format(LocalResText(kResFindWrong), CountryName(listIndex), CountryName(asked));
+    feedback = LocalResText(kResFindWrong, CountryName(listIndex), CountryName(asked));
     View.SetMarked(asked, true);
   }
   ++Turn;
@@ -175,10 +175,10 @@ void TQuizController::ListClick() {
   const int asked = AskedIndex();
   std::string feedback;
   if (selection == asked) {
-    feedback = Format(LocalResText(kResIdentifyRight), CountryName(asked));
+    feedback = LocalResText(kResIdentifyRight, CountryName(asked));
     ++RightCount;
   } else {
-    feedback = Format(LocalResText(kResIdentifyWrong), CountryName(asked), CountryName(selection));
+    feedback = LocalResText(kResIdentifyWrong, CountryName(asked), CountryName(selection));
     View.SetMarked(asked, true);
     View.RepaintList();
   }
@@ -192,7 +192,7 @@ void TQuizController::AskIdentifyQuestion(const std::optional<std::string>& feed
   const std::string joined = JoinFeedback(feedback);
   std::string question;
   if (Turn < QuestionCount()) {
-    question = Format(LocalResText(kResIdentifyQuestion), Turn + 1);
+    question = LocalResText(kResIdentifyQuestion, Turn + 1);
     if (World) World->SelectCountry(AskedIndex());
   } else {
     question = FinishedText(kResIdentifyFinished);

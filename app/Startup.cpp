@@ -82,14 +82,14 @@ bool CheckRequiredFiles(TAppBoxes& boxes) {
   for (const char* entry : kScriptFiles) {
     const std::string base = DataFolder + entry;
     if (!FileExists(base + ".dat") && !FileExists(base + ".txt")) {
-      boxes.ErrorOk(Format(LocalResText(kResFileNotFound), base + ".dat"));
+      boxes.ErrorOk(LocalResText(kResFileNotFound, base + ".dat"));
       return false;
     }
   }
   for (const char* entry : kLibraryFiles) {
     const std::string path = HomeFolder + entry;
     if (!FileExists(path)) {
-      boxes.ErrorOk(Format(LocalResText(kResFileNotFound), path));
+      boxes.ErrorOk(LocalResText(kResFileNotFound, path));
       return false;
     }
   }

@@ -3,7 +3,16 @@
 #include <cstdint>
 #include <string>
 
+// Marks a text for the translation tools and leaves it as it is. Qt's lupdate reads it as
+// QT_TRANSLATE_NOOP (see translations/CMakeLists.txt); the context must be written out as a
+// literal there, and is kResTextContext for every text of the table.
+#define ORV_TRANSLATE_NOOP(context, text) text
+
 namespace orv {
+
+// The translation context of the table's texts: a translation is looked up by it and the
+// table's English text.
+inline constexpr const char kResTextContext[] = "ResText";
 
 enum : uint16_t {
   kResMonochrome = 1024,
@@ -24,7 +33,8 @@ enum : uint16_t {
   kResIdentifyFinished = 1608,
 };
 
-// The text of that number, at most 255 characters; "" when the table has none.
+// The text of that number, in English, at most 255 characters; "" when the table has none.
+// Its %s and %d are filled in order; a translation of it numbers them %1, %2... instead.
 std::string GetResText(uint16_t number);
 
 }  // namespace orv

@@ -267,56 +267,6 @@
 </context>
 <context>
     <name>Quiz</name>
-    <message>
-        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
-        <translation>Dieses Spiel kann nicht auf einem Schwarzweiß-Bildschirm gespielt werden.</translation>
-    </message>
-    <message>
-        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
-        <translation>Dieses Spiel braucht einen Bildschirm mit mindestens 256 Farben. Deiner zeigt nur 16 Farben, darum sehen die Bilder im Spiel schlechter aus. Trotzdem weitermachen?</translation>
-    </message>
-    <message>
-        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
-        <translation>Entschuldigung! Die benötigte Datei „%s“ wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Explore the map with your mouse, or click country names in the list.
-Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
-        <translation>Erkunde die Karte mit der Maus oder klicke auf Namen in der Liste.
-Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation>
-    </message>
-    <message>
-        <source>%d. Click %s on the map.</source>
-        <translation>%d. Finde auf der Karte: %s</translation>
-    </message>
-    <message>
-        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
-        <translation>%d. Welches Land ist markiert? Klicke auf seinen Namen in der Liste.</translation>
-    </message>
-    <message>
-        <source>Yes! You identified %s correctly.</source>
-        <translation>Ja, richtig! Gefunden: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Leider falsch: %s statt %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Find Countries quiz.</source>
-        <translation>Das Quiz „Länder finden“ ist geschafft.</translation>
-    </message>
-    <message>
-        <source>Yes! The country was %s.</source>
-        <translation>Ja, richtig! Das Land heißt %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - the country was %s, not %s.</source>
-        <translation>Nein, das ist %s, nicht %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Identify Countries quiz.</source>
-        <translation>Das Quiz „Länder nennen“ ist geschafft.</translation>
-    </message>
     <message numerus="yes">
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
@@ -340,6 +290,66 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
             <numerusform>%n von %1 richtig, %2</numerusform>
             <numerusform>%n von %1 richtig, %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ResText</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Dieses Spiel kann nicht auf einem Schwarzweiß-Bildschirm gespielt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Dieses Spiel braucht einen Bildschirm mit mindestens 256 Farben. Deiner zeigt nur 16 Farben, darum sehen die Bilder im Spiel schlechter aus. Trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Entschuldigung! Die benötigte Datei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Explore the map with your mouse, or click country names in the list.
+Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
+        <translation>Erkunde die Karte mit der Maus oder klicke auf Namen in der Liste.
+Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation>
+    </message>
+    <message>
+        <source>%d. Click %s on the map.</source>
+        <extracomment>%1: the question&apos;s number, %2: the country to find</extracomment>
+        <translation>%1. Finde auf der Karte: %2</translation>
+    </message>
+    <message>
+        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Welches Land ist markiert? Klicke auf seinen Namen in der Liste.</translation>
+    </message>
+    <message>
+        <source>Yes! You identified %s correctly.</source>
+        <extracomment>%1: the country found</extracomment>
+        <translation>Ja, richtig! Gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you clicked %s instead of %s.</source>
+        <extracomment>%1: the country clicked, %2: the country asked</extracomment>
+        <translation>Leider falsch: %1 statt %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Countries quiz.</source>
+        <translation>Das Quiz „Länder finden“ ist geschafft.</translation>
+    </message>
+    <message>
+        <source>Yes! The country was %s.</source>
+        <extracomment>%1: the country</extracomment>
+        <translation>Ja, richtig! Das Land heißt %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - the country was %s, not %s.</source>
+        <extracomment>%1: the country asked, %2: the country picked</extracomment>
+        <translation>Nein, das ist %1, nicht %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Countries quiz.</source>
+        <translation>Das Quiz „Länder nennen“ ist geschafft.</translation>
     </message>
 </context>
 </TS>

@@ -267,56 +267,6 @@
 </context>
 <context>
     <name>Quiz</name>
-    <message>
-        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
-        <translation>Este juego no se puede jugar en una pantalla monocroma.</translation>
-    </message>
-    <message>
-        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
-        <translation>Este juego está pensado para una pantalla de al menos 256 colores. Tu pantalla solo muestra 16, así que las imágenes del juego se verán peor. ¿Continuar de todos modos?</translation>
-    </message>
-    <message>
-        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
-        <translation>¡Lo sentimos! No encontramos el archivo necesario «%s».</translation>
-    </message>
-    <message>
-        <source>Explore the map with your mouse, or click country names in the list.
-Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
-        <translation>Explora el mapa con el ratón o haz clic en un nombre de la lista.
-Haz clic en «Encontrar países» o «Identificar países» para jugar.</translation>
-    </message>
-    <message>
-        <source>%d. Click %s on the map.</source>
-        <translation>%d. Busca en el mapa: %s</translation>
-    </message>
-    <message>
-        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
-        <translation>%d. ¿Qué país está resaltado? Haz clic en su nombre en la lista.</translation>
-    </message>
-    <message>
-        <source>Yes! You identified %s correctly.</source>
-        <translation>¡Sí! Lo has encontrado: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>¡Vaya! Eso es %s; buscabas %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Find Countries quiz.</source>
-        <translation>Has terminado el juego «Encontrar países».</translation>
-    </message>
-    <message>
-        <source>Yes! The country was %s.</source>
-        <translation>¡Sí! El país era %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - the country was %s, not %s.</source>
-        <translation>¡Vaya! El país era %s, no %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Identify Countries quiz.</source>
-        <translation>Has terminado el juego «Identificar países».</translation>
-    </message>
     <message numerus="yes">
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
@@ -340,6 +290,66 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
             <numerusform>%n acierto en %1, %2</numerusform>
             <numerusform>%n aciertos en %1, %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ResText</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Este juego no se puede jugar en una pantalla monocroma.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Este juego está pensado para una pantalla de al menos 256 colores. Tu pantalla solo muestra 16, así que las imágenes del juego se verán peor. ¿Continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>¡Lo sentimos! No encontramos el archivo necesario «%1».</translation>
+    </message>
+    <message>
+        <source>Explore the map with your mouse, or click country names in the list.
+Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
+        <translation>Explora el mapa con el ratón o haz clic en un nombre de la lista.
+Haz clic en «Encontrar países» o «Identificar países» para jugar.</translation>
+    </message>
+    <message>
+        <source>%d. Click %s on the map.</source>
+        <extracomment>%1: the question&apos;s number, %2: the country to find</extracomment>
+        <translation>%1. Busca en el mapa: %2</translation>
+    </message>
+    <message>
+        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. ¿Qué país está resaltado? Haz clic en su nombre en la lista.</translation>
+    </message>
+    <message>
+        <source>Yes! You identified %s correctly.</source>
+        <extracomment>%1: the country found</extracomment>
+        <translation>¡Sí! Lo has encontrado: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you clicked %s instead of %s.</source>
+        <extracomment>%1: the country clicked, %2: the country asked</extracomment>
+        <translation>¡Vaya! Eso es %1; buscabas %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Countries quiz.</source>
+        <translation>Has terminado el juego «Encontrar países».</translation>
+    </message>
+    <message>
+        <source>Yes! The country was %s.</source>
+        <extracomment>%1: the country</extracomment>
+        <translation>¡Sí! El país era %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - the country was %s, not %s.</source>
+        <extracomment>%1: the country asked, %2: the country picked</extracomment>
+        <translation>¡Vaya! El país era %1, no %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Countries quiz.</source>
+        <translation>Has terminado el juego «Identificar países».</translation>
     </message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Lignes du fichier des noms de pays « %s » : %d. Or la liste a besoin d&apos;exactement %d noms dans l&apos;ordre prévu ; ce sont donc les noms intégrés qui sont utilisés.</translation>
+        <translation>Lignes du fichier des noms de pays «&#xa0;%s&#xa0;»&#xa0;: %d. Or la liste a besoin d&apos;exactement %d noms dans l&apos;ordre prévu&#xa0;; ce sont donc les noms intégrés qui sont utilisés.</translation>
     </message>
     <message>
         <source>Explore Europe</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>No country is due for practice in %s now. The next one is due on %s.</source>
-        <translation>Aucun pays n&apos;est à réviser dans « %s » pour l&apos;instant. Le prochain sera à réviser le %s.</translation>
+        <translation>Aucun pays n&apos;est à réviser dans «&#xa0;%s&#xa0;» pour l&apos;instant. Le prochain sera à réviser le %s.</translation>
     </message>
     <message>
         <source>dddd d MMMM yyyy</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>The arrow keys move to the nearest country in their direction; Enter or Space answers with it.</source>
-        <translation>Les touches fléchées mènent au pays le plus proche dans cette direction ; Entrée ou Espace le choisit comme réponse.</translation>
+        <translation>Les touches fléchées mènent au pays le plus proche dans cette direction&#xa0;; Entrée ou Espace le choisit comme réponse.</translation>
     </message>
     <message>
         <source>&amp;Language: %s</source>
@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Langue d&apos;Orvanto au prochain démarrage : %s.</translation>
+        <translation>Langue d&apos;Orvanto au prochain démarrage&#xa0;: %s.</translation>
     </message>
     <message>
         <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
-        <translation>La langue n&apos;a pas pu être enregistrée : le fichier de réglages « %s » ne peut pas être écrit.</translation>
+        <translation>La langue n&apos;a pas pu être enregistrée&#xa0;: le fichier de réglages «&#xa0;%s&#xa0;» ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>Takes effect the next time Orvanto starts</source>
@@ -267,56 +267,6 @@
 </context>
 <context>
     <name>Quiz</name>
-    <message>
-        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
-        <translation>Ce jeu ne peut pas être joué sur un écran monochrome.</translation>
-    </message>
-    <message>
-        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
-        <translation>Ce jeu est prévu pour un écran d&apos;au moins 256 couleurs. Ton écran n&apos;en affiche que 16&#xa0;: les images du jeu seront donc moins belles. Continuer quand même&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
-        <translation>Désolé&#xa0;! Le fichier nécessaire «&#xa0;%s&#xa0;» est introuvable.</translation>
-    </message>
-    <message>
-        <source>Explore the map with your mouse, or click country names in the list.
-Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
-        <translation>Explore la carte avec la souris, ou clique sur un nom dans la liste.
-Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pays&#xa0;».</translation>
-    </message>
-    <message>
-        <source>%d. Click %s on the map.</source>
-        <translation>%d. Trouve sur la carte&#xa0;: %s</translation>
-    </message>
-    <message>
-        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
-        <translation>%d. Quel pays est mis en évidence&#xa0;? Clique sur son nom dans la liste.</translation>
-    </message>
-    <message>
-        <source>Yes! You identified %s correctly.</source>
-        <translation>Oui, bravo&#xa0;! Tu as trouvé&#xa0;: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Dommage ! Tu as cliqué %s, pas %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Find Countries quiz.</source>
-        <translation>Tu as terminé le quiz «&#xa0;Trouver le pays&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Yes! The country was %s.</source>
-        <translation>Oui, bravo&#xa0;! C&apos;était&#xa0;: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - the country was %s, not %s.</source>
-        <translation>Dommage ! C&apos;était %s, pas %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Identify Countries quiz.</source>
-        <translation>Tu as terminé le quiz «&#xa0;Nommer le pays&#xa0;».</translation>
-    </message>
     <message numerus="yes">
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
@@ -340,6 +290,66 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
             <numerusform>%n bonne réponse sur %1, %2</numerusform>
             <numerusform>%n bonnes réponses sur %1, %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ResText</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Ce jeu ne peut pas être joué sur un écran monochrome.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Ce jeu est prévu pour un écran d&apos;au moins 256 couleurs. Ton écran n&apos;en affiche que 16&#xa0;: les images du jeu seront donc moins belles. Continuer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Désolé&#xa0;! Le fichier nécessaire «&#xa0;%1&#xa0;» est introuvable.</translation>
+    </message>
+    <message>
+        <source>Explore the map with your mouse, or click country names in the list.
+Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
+        <translation>Explore la carte avec la souris, ou clique sur un nom dans la liste.
+Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pays&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%d. Click %s on the map.</source>
+        <extracomment>%1: the question&apos;s number, %2: the country to find</extracomment>
+        <translation>%1. Trouve sur la carte&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Quel pays est mis en évidence&#xa0;? Clique sur son nom dans la liste.</translation>
+    </message>
+    <message>
+        <source>Yes! You identified %s correctly.</source>
+        <extracomment>%1: the country found</extracomment>
+        <translation>Oui, bravo&#xa0;! Tu as trouvé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you clicked %s instead of %s.</source>
+        <extracomment>%1: the country clicked, %2: the country asked</extracomment>
+        <translation>Dommage&#xa0;! Tu as cliqué %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Countries quiz.</source>
+        <translation>Tu as terminé le quiz «&#xa0;Trouver le pays&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Yes! The country was %s.</source>
+        <extracomment>%1: the country</extracomment>
+        <translation>Oui, bravo&#xa0;! C&apos;était&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - the country was %s, not %s.</source>
+        <extracomment>%1: the country asked, %2: the country picked</extracomment>
+        <translation>Dommage&#xa0;! C&apos;était %1, pas %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Countries quiz.</source>
+        <translation>Tu as terminé le quiz «&#xa0;Nommer le pays&#xa0;».</translation>
     </message>
 </context>
 </TS>

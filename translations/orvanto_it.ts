@@ -267,56 +267,6 @@
 </context>
 <context>
     <name>Quiz</name>
-    <message>
-        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
-        <translation>Questo gioco non funziona su uno schermo monocromatico.</translation>
-    </message>
-    <message>
-        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
-        <translation>Questo gioco è pensato per uno schermo con almeno 256 colori. Il tuo schermo ne mostra solo 16, quindi le immagini del gioco saranno meno belle. Continuare comunque?</translation>
-    </message>
-    <message>
-        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
-        <translation>Spiacenti! Non troviamo il file necessario «%s».</translation>
-    </message>
-    <message>
-        <source>Explore the map with your mouse, or click country names in the list.
-Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
-        <translation>Esplora la mappa con il mouse o fai clic su un nome nell&apos;elenco.
-Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
-    </message>
-    <message>
-        <source>%d. Click %s on the map.</source>
-        <translation>%d. Trova sulla mappa: %s</translation>
-    </message>
-    <message>
-        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
-        <translation>%d. Quale paese è evidenziato? Fai clic sul suo nome nell&apos;elenco.</translation>
-    </message>
-    <message>
-        <source>Yes! You identified %s correctly.</source>
-        <translation>Esatto! Hai trovato: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Peccato! Hai cliccato %s, non %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Find Countries quiz.</source>
-        <translation>Hai finito il quiz «Trova i paesi».</translation>
-    </message>
-    <message>
-        <source>Yes! The country was %s.</source>
-        <translation>Esatto! Il paese era: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - the country was %s, not %s.</source>
-        <translation>Peccato! Il paese era %s, non %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Identify Countries quiz.</source>
-        <translation>Hai finito il quiz «Riconosci i paesi».</translation>
-    </message>
     <message numerus="yes">
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
@@ -340,6 +290,66 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
             <numerusform>%n giusta su %1, %2</numerusform>
             <numerusform>%n giuste su %1, %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ResText</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Questo gioco non funziona su uno schermo monocromatico.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Questo gioco è pensato per uno schermo con almeno 256 colori. Il tuo schermo ne mostra solo 16, quindi le immagini del gioco saranno meno belle. Continuare comunque?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Spiacenti! Non troviamo il file necessario «%1».</translation>
+    </message>
+    <message>
+        <source>Explore the map with your mouse, or click country names in the list.
+Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
+        <translation>Esplora la mappa con il mouse o fai clic su un nome nell&apos;elenco.
+Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
+    </message>
+    <message>
+        <source>%d. Click %s on the map.</source>
+        <extracomment>%1: the question&apos;s number, %2: the country to find</extracomment>
+        <translation>%1. Trova sulla mappa: %2</translation>
+    </message>
+    <message>
+        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Quale paese è evidenziato? Fai clic sul suo nome nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Yes! You identified %s correctly.</source>
+        <extracomment>%1: the country found</extracomment>
+        <translation>Esatto! Hai trovato: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you clicked %s instead of %s.</source>
+        <extracomment>%1: the country clicked, %2: the country asked</extracomment>
+        <translation>Peccato! Hai cliccato %1, non %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Countries quiz.</source>
+        <translation>Hai finito il quiz «Trova i paesi».</translation>
+    </message>
+    <message>
+        <source>Yes! The country was %s.</source>
+        <extracomment>%1: the country</extracomment>
+        <translation>Esatto! Il paese era: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - the country was %s, not %s.</source>
+        <extracomment>%1: the country asked, %2: the country picked</extracomment>
+        <translation>Peccato! Il paese era %1, non %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Countries quiz.</source>
+        <translation>Hai finito il quiz «Riconosci i paesi».</translation>
     </message>
 </context>
 </TS>

@@ -267,56 +267,6 @@
 </context>
 <context>
     <name>Quiz</name>
-    <message>
-        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
-        <translation>Dit spel kan niet op een zwart-witscherm worden gespeeld.</translation>
-    </message>
-    <message>
-        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
-        <translation>Dit spel is gemaakt voor een scherm met minstens 256 kleuren. Jouw scherm toont er maar 16, dus de plaatjes in het spel zien er minder mooi uit. Toch doorgaan?</translation>
-    </message>
-    <message>
-        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
-        <translation>Sorry! Het benodigde bestand ‘%s’ is niet gevonden.</translation>
-    </message>
-    <message>
-        <source>Explore the map with your mouse, or click country names in the list.
-Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
-        <translation>Verken de kaart met de muis, of klik op een naam in de lijst.
-Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</translation>
-    </message>
-    <message>
-        <source>%d. Click %s on the map.</source>
-        <translation>%d. Zoek op de kaart: %s</translation>
-    </message>
-    <message>
-        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
-        <translation>%d. Welk land is gemarkeerd? Klik op de naam in de lijst.</translation>
-    </message>
-    <message>
-        <source>Yes! You identified %s correctly.</source>
-        <translation>Ja! Goed gevonden: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Helaas! Je klikte op %s, niet op %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Find Countries quiz.</source>
-        <translation>Je hebt de quiz ‘Landen zoeken’ uitgespeeld.</translation>
-    </message>
-    <message>
-        <source>Yes! The country was %s.</source>
-        <translation>Ja! Goed geraden: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - the country was %s, not %s.</source>
-        <translation>Helaas! Antwoord: %s, niet %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Identify Countries quiz.</source>
-        <translation>Je hebt de quiz ‘Landen noemen’ uitgespeeld.</translation>
-    </message>
     <message numerus="yes">
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
@@ -340,6 +290,66 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
             <numerusform>%n goed van %1, %2</numerusform>
             <numerusform>%n goed van %1, %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ResText</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>Dit spel kan niet op een zwart-witscherm worden gespeeld.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Dit spel is gemaakt voor een scherm met minstens 256 kleuren. Jouw scherm toont er maar 16, dus de plaatjes in het spel zien er minder mooi uit. Toch doorgaan?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Sorry! Het benodigde bestand ‘%1’ is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Explore the map with your mouse, or click country names in the list.
+Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
+        <translation>Verken de kaart met de muis, of klik op een naam in de lijst.
+Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</translation>
+    </message>
+    <message>
+        <source>%d. Click %s on the map.</source>
+        <extracomment>%1: the question&apos;s number, %2: the country to find</extracomment>
+        <translation>%1. Zoek op de kaart: %2</translation>
+    </message>
+    <message>
+        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Welk land is gemarkeerd? Klik op de naam in de lijst.</translation>
+    </message>
+    <message>
+        <source>Yes! You identified %s correctly.</source>
+        <extracomment>%1: the country found</extracomment>
+        <translation>Ja! Goed gevonden: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you clicked %s instead of %s.</source>
+        <extracomment>%1: the country clicked, %2: the country asked</extracomment>
+        <translation>Helaas! Je klikte op %1, niet op %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Countries quiz.</source>
+        <translation>Je hebt de quiz ‘Landen zoeken’ uitgespeeld.</translation>
+    </message>
+    <message>
+        <source>Yes! The country was %s.</source>
+        <extracomment>%1: the country</extracomment>
+        <translation>Ja! Goed geraden: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - the country was %s, not %s.</source>
+        <extracomment>%1: the country asked, %2: the country picked</extracomment>
+        <translation>Helaas! Antwoord: %1, niet %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Countries quiz.</source>
+        <translation>Je hebt de quiz ‘Landen noemen’ uitgespeeld.</translation>
     </message>
 </context>
 </TS>

@@ -267,56 +267,6 @@
 </context>
 <context>
     <name>Quiz</name>
-    <message>
-        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
-        <translation>W tę grę nie można grać na ekranie monochromatycznym.</translation>
-    </message>
-    <message>
-        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
-        <translation>Ta gra wymaga ekranu z co najmniej 256 kolorami. Twój ekran wyświetla tylko 16 kolorów, więc obrazy w grze będą wyglądać gorzej. Kontynuować mimo to?</translation>
-    </message>
-    <message>
-        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
-        <translation>Przepraszamy! Nie można znaleźć potrzebnego pliku „%s”.</translation>
-    </message>
-    <message>
-        <source>Explore the map with your mouse, or click country names in the list.
-Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
-        <translation>Odkrywaj mapę myszą albo kliknij nazwę kraju na liście.
-Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</translation>
-    </message>
-    <message>
-        <source>%d. Click %s on the map.</source>
-        <translation>%d. Znajdź na mapie: %s</translation>
-    </message>
-    <message>
-        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
-        <translation>%d. Który kraj jest podświetlony? Kliknij jego nazwę na liście.</translation>
-    </message>
-    <message>
-        <source>Yes! You identified %s correctly.</source>
-        <translation>Brawo! Dobrze: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - you clicked %s instead of %s.</source>
-        <translation>Ups! Kliknięty: %s, szukany: %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Find Countries quiz.</source>
-        <translation>Koniec quizu „Znajdź kraje”!</translation>
-    </message>
-    <message>
-        <source>Yes! The country was %s.</source>
-        <translation>Brawo! To był kraj: %s.</translation>
-    </message>
-    <message>
-        <source>Sorry - the country was %s, not %s.</source>
-        <translation>Ups! To jest %s, nie %s.</translation>
-    </message>
-    <message>
-        <source>You have finished the Identify Countries quiz.</source>
-        <translation>Koniec quizu „Rozpoznaj kraje”!</translation>
-    </message>
     <message numerus="yes">
         <source>%n turn(s)</source>
         <comment>score line: the turns taken</comment>
@@ -343,6 +293,66 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
             <numerusform>Dobrze: %n z %1, %2</numerusform>
             <numerusform>Dobrze: %n z %1, %2</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ResText</name>
+    <message>
+        <source>&quot;This game&quot; cannot be played on a monochrome display.&apos;</source>
+        <translation>W tę grę nie można grać na ekranie monochromatycznym.</translation>
+    </message>
+    <message>
+        <source>&quot;This game&quot; is designed for a minimum 256-color display. You are running a 16-color display. This will adversely affect the appearance of the graphics used in the game. Continue anyway?</source>
+        <translation>Ta gra wymaga ekranu z co najmniej 256 kolorami. Twój ekran wyświetla tylko 16 kolorów, więc obrazy w grze będą wyglądać gorzej. Kontynuować mimo to?</translation>
+    </message>
+    <message>
+        <source>Sorry! We cannot find the needed file &quot;%s&quot;.</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Przepraszamy! Nie można znaleźć potrzebnego pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>Explore the map with your mouse, or click country names in the list.
+Click &quot;Find countries&quot; or &quot;Identify countries&quot; to start a quiz.</source>
+        <translation>Odkrywaj mapę myszą albo kliknij nazwę kraju na liście.
+Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</translation>
+    </message>
+    <message>
+        <source>%d. Click %s on the map.</source>
+        <extracomment>%1: the question&apos;s number, %2: the country to find</extracomment>
+        <translation>%1. Znajdź na mapie: %2</translation>
+    </message>
+    <message>
+        <source>%d. Identify the highlighted country by clicking its name in the list.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Który kraj jest podświetlony? Kliknij jego nazwę na liście.</translation>
+    </message>
+    <message>
+        <source>Yes! You identified %s correctly.</source>
+        <extracomment>%1: the country found</extracomment>
+        <translation>Brawo! Dobrze: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you clicked %s instead of %s.</source>
+        <extracomment>%1: the country clicked, %2: the country asked</extracomment>
+        <translation>Ups! Kliknięty: %1, szukany: %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Countries quiz.</source>
+        <translation>Koniec quizu „Znajdź kraje”!</translation>
+    </message>
+    <message>
+        <source>Yes! The country was %s.</source>
+        <extracomment>%1: the country</extracomment>
+        <translation>Brawo! To był kraj: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - the country was %s, not %s.</source>
+        <extracomment>%1: the country asked, %2: the country picked</extracomment>
+        <translation>Ups! To jest %1, nie %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Countries quiz.</source>
+        <translation>Koniec quizu „Rozpoznaj kraje”!</translation>
     </message>
 </context>
 </TS>

@@ -253,10 +253,10 @@ TEST_P(LocalisedLayout, EveryTextFitsItsPlace) {
   };
   EXPECT_TRUE(fitsInstructions(LocalResText(kResExploreHint))) << LocalResText(kResExploreHint);
   for (const std::string& name : Names)
-    EXPECT_TRUE(FitsOneLine(instructions, QString::fromStdString(Format(LocalResText(kResFindQuestion), 39, name)),
+    EXPECT_TRUE(FitsOneLine(instructions, QString::fromStdString(LocalResText(kResFindQuestion, 39, name)),
                             instructions->width()))
         << name;
-  EXPECT_TRUE(FitsOneLine(instructions, QString::fromStdString(Format(LocalResText(kResIdentifyQuestion), 39)),
+  EXPECT_TRUE(FitsOneLine(instructions, QString::fromStdString(LocalResText(kResIdentifyQuestion, 39)),
                           instructions->width()));
   for (const uint16_t finished : {kResFindFinished, kResIdentifyFinished})
     EXPECT_TRUE(fitsInstructions(LocalResText(finished) + " " + TeachText(TTeachText::RoundOnMap))) << finished;
@@ -406,9 +406,9 @@ TEST_P(EveryLanguage, EveryFeedbackAndWhatFollowsItFitTwoLines) {
   const auto feedback = [&](const TTemplate& t, int asked, int given) {
     const std::string& askedName = Names[static_cast<size_t>(asked)];
     const std::string& givenName = Names[static_cast<size_t>(given)];
-    if (!t.Wrong) return Format(LocalResText(t.Text), askedName);
-    return t.Mode == 1 ? Format(LocalResText(t.Text), givenName, askedName)
-                       : Format(LocalResText(t.Text), askedName, givenName);
+    if (!t.Wrong) return LocalResText(t.Text, askedName);
+    return t.Mode == 1 ? LocalResText(t.Text, givenName, askedName)
+                       : LocalResText(t.Text, askedName, givenName);
   };
   const std::string legend = TeachText(TTeachText::RoundOnMap);
   for (const TTemplate& t : templates) {
@@ -449,7 +449,7 @@ TEST_P(EveryLanguage, EveryFeedbackAndWhatFollowsItFitTwoLines) {
   }
   // Every Find question on one line, so that it keeps the second line to itself.
   for (const std::string& name : Names)
-    EXPECT_LE(Width(Format(LocalResText(kResFindQuestion), 39, name)), Form->lblInstructions->width()) << name;
+    EXPECT_LE(Width(LocalResText(kResFindQuestion, 39, name)), Form->lblInstructions->width()) << name;
 }
 
 // The letter after "&": the one a menu item or title is chosen by (0 for none).

@@ -1,7 +1,7 @@
 // The program's translations: every translation source finished and up to date with the
-// program's texts, each translation keeping the English text's placeholders, shortcut letter
-// and columns; the plural forms of the score line; English exactly as built in, also when a
-// translation is missing.
+// program's texts, each translation keeping the English text's placeholders (numbered for the
+// string table's texts), shortcut letter and columns; the plural forms of the score line;
+// English exactly as built in, also when a translation is missing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,9 +22,15 @@
 #include "app/ProgramTexts.h"
 #include "app/TeachTexts.h"
 #include "foundation/ResText.h"
+#include "foundation/Text.h"
 
 namespace orv::test {
 namespace {
+
+// The string table's texts the learner reads: each is translated.
+constexpr uint16_t kLearnerTexts[] = {kResMonochrome,      kResSixteenColours, kResFileNotFound,  kResExploreHint,
+                                      kResFindQuestion,    kResIdentifyQuestion, kResFindRight,   kResFindWrong,
+                                      kResFindFinished,    kResIdentifyRight,  kResIdentifyWrong, kResIdentifyFinished};
 
 // One message of a translation source.
 struct TMessage {
@@ -99,6 +106,26 @@ QStringList Placeholders(const QString& text) {
   return ordered + QStringList{QStringLiteral("|")} + numbered;
 }
 
+// A string table text with its n-th %s or %d written %n, as its translation must place them.
+QString Numbered(const QString& english) {
+  QString out;
+  int n = 0;
+  for (qsizetype i = 0; i < english.size(); ++i) {
+    if (english[i] == u'%' && i + 1 < english.size() && (english[i + 1] == u's' || english[i + 1] == u'd')) {
+      out += u'%' + QString::number(++n);
+      ++i;
+    } else {
+      out += english[i];
+    }
+  }
+  return out;
+}
+
+// The placeholders a message's translation must have.
+QStringList ExpectedPlaceholders(const TMessage& message) {
+  return Placeholders(message.Context == QLatin1String(kResTextContext) ? Numbered(message.Source) : message.Source);
+}
+
 // The letters marked as menu shortcuts ("&Quiz"), not a literal ampersand ("Help & About").
 int ShortcutMarks(const QString& text) {
   static const QRegularExpression pattern(QStringLiteral("&[^ &]"));
@@ -120,7 +147,7 @@ TEST(Translations, EverySourceIsFinishedAndKeepsTheEnglishPlaceholders) {
       ASSERT_EQ(message.Translations.size(), message.Numerus ? PluralForms(language) : 1) << what;
       for (const QString& translation : message.Translations) {
         EXPECT_FALSE(translation.trimmed().isEmpty()) << what;
-        EXPECT_EQ(Placeholders(translation), Placeholders(message.Source))
+        EXPECT_EQ(Placeholders(translation), ExpectedPlaceholders(message))
             << what << "\n  translated: " << translation.toStdString();
         EXPECT_EQ(ShortcutMarks(translation), ShortcutMarks(message.Source)) << translation.toStdString();
         EXPECT_EQ(translation.count(u'\n'), message.Source.count(u'\n')) << translation.toStdString();
@@ -138,6 +165,22 @@ TEST(Translations, ThePlaceholderCheckFindsAMissingOrAnUnusedPlaceholder) {
   EXPECT_NE(Placeholders("%n richtig von %1, %2, %3"), Placeholders("%n right out of %1, %2"));
   EXPECT_EQ(ShortcutMarks("&Help"), 1);
   EXPECT_EQ(ShortcutMarks("Help & About"), 0);
+  // A string table text's translation numbers the placeholders, in any order.
+  const auto table = [](const char* source, const char* translation) {
+    TMessage message;
+    message.Context = QLatin1String(kResTextContext);
+    message.Source = QString::fromUtf8(source);
+    return Placeholders(QString::fromUtf8(translation)) == ExpectedPlaceholders(message);
+  };
+  EXPECT_EQ(Numbered("%d. Click %s on the map."), "%1. Click %2 on the map.");
+  EXPECT_EQ(Numbered("100%% sure: %s"), "100%% sure: %1");
+  EXPECT_TRUE(table("%d. Click %s on the map.", "%1. Finde auf der Karte: %2"));
+  EXPECT_TRUE(table("Sorry - you clicked %s instead of %s.", "%2 war gefragt, nicht %1."));
+  EXPECT_FALSE(table("%d. Click %s on the map.", "%1. Finde auf der Karte.")) << "missing";
+  EXPECT_FALSE(table("Yes! The country was %s.", "Ja! %1, %2.")) << "unused";
+  EXPECT_FALSE(table("Yes! The country was %s.", "Ja! %1, %1.")) << "twice";
+  EXPECT_FALSE(table("%d. Click %s on the map.", "%d. Finde auf der Karte: %s")) << "not numbered";
+  EXPECT_FALSE(table("Yes! The country was %s.", "Ja! %s.")) << "not numbered";
 }
 
 TEST(Translations, ResultsKeepTheirSixColumns) {
@@ -160,10 +203,10 @@ TEST(Translations, EverySourceHoldsExactlyTheProgramsTexts) {
                          QStringLiteral(".ts");
     ASSERT_TRUE(QFile::copy(SourceFile(language), copy));
     QProcess lupdate;
-    lupdate.start(QStringLiteral(ORVANTO_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-no-obsolete"), QString::fromUtf8(ORVANTO_SOURCE_DIR) + QStringLiteral("/app"),
-                   QStringLiteral("-ts"), copy});
+    // The build's own options and inputs, as the orvanto_lupdate target runs them.
+    QStringList arguments = QStringLiteral(ORVANTO_LUPDATE_OPTIONS).split(u'|');
+    arguments << QStringLiteral("-ts") << copy;
+    lupdate.start(QStringLiteral(ORVANTO_LUPDATE), arguments);
     ASSERT_TRUE(lupdate.waitForFinished(60000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     std::map<QString, TMessage> kept;
@@ -178,16 +221,19 @@ TEST(Translations, EverySourceHoldsExactlyTheProgramsTexts) {
   }
 }
 
+// The string table is the one English source: each source translates exactly its texts the
+// learner reads, under its context, keyed by the table's English.
 TEST(Translations, TheTranslatedTableHoldsTheStringTablesEnglishTexts) {
-  for (const TTranslatedResText& text : TranslatedResTexts())
-    EXPECT_EQ(text.English, GetResText(text.Number)) << text.Number;
-  // Every text of the string table the learner reads is among them.
-  for (const uint16_t number : {kResMonochrome, kResSixteenColours, kResFileNotFound, kResExploreHint, kResFindQuestion,
-                                kResIdentifyQuestion, kResFindRight, kResFindWrong, kResFindFinished,
-                                kResIdentifyRight, kResIdentifyWrong, kResIdentifyFinished}) {
-    bool found = false;
-    for (const TTranslatedResText& text : TranslatedResTexts()) found = found || text.Number == number;
-    EXPECT_TRUE(found) << number;
+  for (const std::string& language : kTranslatedLanguages) {
+    SCOPED_TRACE(language);
+    std::vector<QString> translated;
+    for (const TMessage& message : ReadSource(SourceFile(language)).Messages)
+      if (message.Context == QLatin1String(kResTextContext)) translated.push_back(message.Source);
+    std::vector<QString> english;
+    for (const uint16_t number : kLearnerTexts) english.push_back(QString::fromStdString(GetResText(number)));
+    std::sort(translated.begin(), translated.end());
+    std::sort(english.begin(), english.end());
+    EXPECT_EQ(translated, english);
   }
 }
 
@@ -198,7 +244,9 @@ TEST(Translations, EnglishIsTheProgramsOwnAlsoWhenATranslationIsMissing) {
     const TLanguageInstallation installed(asked, asked == "de" ? empty : kBuiltTranslations);
     EXPECT_EQ(installed.Code(), "en");
     EXPECT_TRUE(SpeaksEnglish());
-    for (const TTranslatedResText& text : TranslatedResTexts()) EXPECT_EQ(LocalResText(text.Number), GetResText(text.Number));
+    for (const uint16_t number : kLearnerTexts) EXPECT_EQ(LocalResText(number), GetResText(number));
+    EXPECT_EQ(LocalResText(kResFindQuestion, 3, "France"), "3. Click France on the map.");
+    EXPECT_EQ(LocalResText(kResFindWrong, "Spain", "100% France"), "Sorry - you clicked Spain instead of 100% France.");
     EXPECT_EQ(ScoreLine(0, 0, 39), "0 right out of 0 turns, 39 turns to go");
     EXPECT_EQ(ScoreLine(1, 1, 38), "1 right out of 1 turn, 38 turns to go");
     EXPECT_EQ(ScoreLine(20, 38, 1), "20 right out of 38 turns, 1 turn to go");
@@ -216,6 +264,35 @@ TEST(Translations, InstallingALanguageLastsAsLongAsTheInstallation) {
   }
   EXPECT_EQ(CurrentLanguage(), "en");
   EXPECT_EQ(LocalResText(kResFindFinished), GetResText(kResFindFinished));
+}
+
+// A translation places the table's arguments by number, wherever its sentence needs them.
+TEST(Translations, TranslatedTemplatesTakeTheirArgumentsByNumber) {
+  {
+    const TLanguageInstallation german("de", kBuiltTranslations);
+    ASSERT_EQ(german.Code(), "de");
+    EXPECT_EQ(LocalResText(kResFindQuestion, 3, "Frankreich"), "3. Finde auf der Karte: Frankreich");
+    EXPECT_EQ(LocalResText(kResFindWrong, "Spanien", "Frankreich"), "Leider falsch: Spanien statt Frankreich.");
+    EXPECT_EQ(LocalResText(kResFileNotFound, "/a/b.dat"), "Entschuldigung! Die benötigte Datei „/a/b.dat“ wurde nicht gefunden.");
+    // Texts the translation does not have stay English and keep the table's own placeholders.
+    EXPECT_FALSE(TranslatedResText(kResUnknownScript));
+    EXPECT_EQ(LocalResText(kResUnknownScript, "A", "B"), Format(GetResText(kResUnknownScript), "A", "B"));
+    EXPECT_FALSE(TranslatedResText(9999));
+  }
+  struct TCase {
+    const char* Text;
+    std::vector<std::string> Args;
+    const char* Filled;
+  } const cases[] = {
+      {"%1. Finde %2", {"3", "Malta"}, "3. Finde Malta"},
+      {"%2 statt %1.", {"Spanien", "Frankreich"}, "Frankreich statt Spanien."},
+      {"%1 und %1", {"A"}, "A und A"},
+      {"%1 und %2", {"50%2", "B"}, "50%2 und B"},  // an argument's own % signs are not places
+      {"%1 und %3", {"A", "B"}, "A und %3"},
+      {"100% %1 %", {"A"}, "100% A %"},
+      {"%0 %1", {"A"}, "%0 A"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(FillNumbered(c.Text, c.Args), c.Filled) << c.Text;
 }
 
 TEST(Translations, TheScoreLineTakesEachLanguagesPluralForms) {
