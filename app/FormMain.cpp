@@ -154,9 +154,9 @@ void TFormMain::LayOut() {
     int Tag;
   };
   const TModeButton modes[] = {
-      {&rbExplore, "rbExplore", QT_TRANSLATE_NOOP("MainWindow", "Explore Europe"), 40, 0},
-      {&rbFind, "rbFind", QT_TRANSLATE_NOOP("MainWindow", "Find countries"), 156, 1},
-      {&rbIdentify, "rbIdentify", QT_TRANSLATE_NOOP("MainWindow", "Identify countries"), 272, 2},
+      {&rbExplore, "rbExplore", QT_TRANSLATE_NOOP("MainWindow", "Explore Europe"), 40, QuizModeExplore},
+      {&rbFind, "rbFind", QT_TRANSLATE_NOOP("MainWindow", "Find countries"), 156, QuizModeFind},
+      {&rbIdentify, "rbIdentify", QT_TRANSLATE_NOOP("MainWindow", "Identify countries"), 272, QuizModeIdentify},
   };
   for (const TModeButton& mode : modes) {
     auto* button = new QRadioButton(QCoreApplication::translate("MainWindow", mode.Caption), this);

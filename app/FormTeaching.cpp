@@ -42,8 +42,6 @@ namespace {
 // them on, so that the three modes go on exactly as they always have.
 constexpr const char* kShowMeValue = "ShowMe";
 constexpr const char* kRoundOnMapValue = "RoundOnMap";
-constexpr int kQuizFind = static_cast<int>(TQuizKind::Find);
-constexpr int kQuizIdentify = static_cast<int>(TQuizKind::Identify);
 
 std::string DefaultProgressFile() {
   return FromQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) + "/progress.json";
@@ -255,18 +253,18 @@ void TFormTeaching::MoveControlsBelowMenu() {
 }
 
 int TFormTeaching::PracticeMode() const {
-  return Form.Quiz->Mode == kQuizIdentify ? kQuizIdentify : kQuizFind;
+  return Form.Quiz->Mode == QuizModeIdentify ? QuizModeIdentify : QuizModeFind;
 }
 
 void TFormTeaching::StartPractice(const std::vector<int>& countries) {
   const int mode = PracticeMode();
-  QRadioButton* button = mode == kQuizIdentify ? Form.rbIdentify : Form.rbFind;
+  QRadioButton* button = mode == QuizModeIdentify ? Form.rbIdentify : Form.rbFind;
   {
     // The button shows the round's kind without starting a round of its own.
     const QSignalBlocker explore(Form.rbExplore), find(Form.rbFind), identify(Form.rbIdentify);
     button->setChecked(true);
   }
-  (mode == kQuizIdentify ? actIdentify : actFind)->setChecked(true);
+  (mode == QuizModeIdentify ? actIdentify : actFind)->setChecked(true);
   StartingPractice = true;
   try {
     Form.Quiz->StartRound(mode, countries);

@@ -20,14 +20,14 @@ TMapRoom* KeyboardRoom() {
 }
 
 // The highlight is the question of an Identify round.
-bool HighlightIsQuestion(TMapRoom& room) { return room.Mode == MapModeIdentify && !World->MapHoverAllowed(); }
+bool HighlightIsQuestion(TMapRoom& room) { return room.Mode == QuizModeIdentify && !World->MapHoverAllowed(); }
 
 // The arrows move the highlight unless a flash holds the map still or the highlight is the
 // question.
 bool MovesHighlight(TMapRoom& room) { return !room.HoldsStill() && !HighlightIsQuestion(room); }
 
 // Enter answers only a Find question.
-bool Answers(TMapRoom& room) { return !room.HoldsStill() && room.Mode == MapModeFind && !World->MapHoverAllowed(); }
+bool Answers(TMapRoom& room) { return !room.HoldsStill() && room.Mode == QuizModeFind && !World->MapHoverAllowed(); }
 
 }  // namespace
 

@@ -10,12 +10,6 @@
 
 namespace orv {
 
-namespace {
-constexpr int kModeExplore = 0;
-constexpr int kModeFind = 1;
-constexpr int kModeIdentify = 2;
-}  // namespace
-
 TQuizController::TQuizController(TQuizView& view, TRandom random) : View(view), Random(std::move(random)) {
   if (!Random) Random = RandomInt;
   for (int i = 0; i < kTotal; ++i) QuestionOrder[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
@@ -33,7 +27,7 @@ std::string TQuizController::CountryName(int listIndex) const {
 
 bool TQuizController::IsBrowsing() {
   // While the right country is shown after the last miss the round is not over yet.
-  return !ShowMe.Running() && (Mode == kModeExplore || Turn == QuestionCount());
+  return !ShowMe.Running() && (Mode == QuizModeExplore || Turn == QuestionCount());
 }
 
 // ---- modes ----
@@ -43,7 +37,7 @@ void TQuizController::ModeClick(int mode) {
   Mode = mode;
   RoundTotal = kTotal;
   if (World) World->SetQuizMode(mode);
-  if (mode == kModeExplore) {
+  if (mode == QuizModeExplore) {
     View.SetInstructions(LocalResText(kResExploreHint));
     View.SetScore("");
     if (Listener) Listener->RoundChanged();
@@ -54,7 +48,7 @@ void TQuizController::ModeClick(int mode) {
 }
 
 void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
-  if (mode != kModeFind && mode != kModeIdentify) return;
+  if (mode != QuizModeFind && mode != QuizModeIdentify) return;
   std::vector<int> order;
   for (const int country : countries)
     if (country >= 0 && country < std::min(View.ItemCount(), kTotal) &&
@@ -91,9 +85,9 @@ void TQuizController::OpenRound() {
   RightCount = 0;
   ShowScore();
   if (Listener) Listener->RoundChanged();
-  if (Mode == kModeFind)
+  if (Mode == QuizModeFind)
     AskFindQuestion(std::nullopt);
-  else if (Mode == kModeIdentify)
+  else if (Mode == QuizModeIdentify)
     AskIdentifyQuestion(std::nullopt);
 }
 
@@ -121,14 +115,14 @@ void TQuizController::AskFindQuestion(const std::optional<std::string>& feedback
   }
   View.SetInstructions(joined + question);
   if (Turn < QuestionCount()) {
-    if (Listener) Listener->QuestionAsked(kModeFind, AskedIndex());
+    if (Listener) Listener->QuestionAsked(QuizModeFind, AskedIndex());
   } else {
     ShowRoundOnMap();
   }
 }
 
 void TQuizController::CountryClickedOnMap(int listIndex) {
-  if (Mode != kModeFind || Turn >= QuestionCount() || ShowMe.Running()) return;
+  if (Mode != QuizModeFind || Turn >= QuestionCount() || ShowMe.Running()) return;
   const int asked = AskedIndex();
   std::string feedback;
   const bool right = listIndex == asked;
@@ -141,7 +135,7 @@ void TQuizController::CountryClickedOnMap(int listIndex) {
   }
   ++Turn;
   ShowScore();
-  if (Listener) Listener->Answered(kModeFind, asked, listIndex, right);
+  if (Listener) Listener->Answered(QuizModeFind, asked, listIndex, right);
   if (!right && ShowMeEnabled && ShowMe.Schedule) {
     // The feedback alone while the right country is shown; the next question after it.
     View.SetInstructions(feedback);
@@ -160,18 +154,18 @@ void TQuizController::ListClick() {
     return;
   }
   const int selection = View.Selection();
-  if (Mode == kModeExplore || Turn == QuestionCount()) {
+  if (Mode == QuizModeExplore || Turn == QuestionCount()) {
     // A selection taken away (Control+press) names no country: the map is not asked to show one.
     if (World && selection >= 0) World->SelectCountry(selection);
     return;
   }
-  if (Mode == kModeFind) {
+  if (Mode == QuizModeFind) {
     // The list cannot answer a Find question: it keeps showing the asked name.
     View.SetSelection(AskedIndex());
     return;
   }
   // A selection taken away is no answer.
-  if (Mode != kModeIdentify || selection < 0 || Turn > QuestionCount()) return;
+  if (Mode != QuizModeIdentify || selection < 0 || Turn > QuestionCount()) return;
   const int asked = AskedIndex();
   std::string feedback;
   if (selection == asked) {
@@ -184,7 +178,7 @@ void TQuizController::ListClick() {
   }
   ++Turn;
   ShowScore();
-  if (Listener) Listener->Answered(kModeIdentify, asked, selection, selection == asked);
+  if (Listener) Listener->Answered(QuizModeIdentify, asked, selection, selection == asked);
   AskIdentifyQuestion(feedback);
 }
 
@@ -200,7 +194,7 @@ void TQuizController::AskIdentifyQuestion(const std::optional<std::string>& feed
   View.SetSelection(-1);
   View.SetInstructions(joined + question);
   if (Turn < QuestionCount()) {
-    if (Listener) Listener->QuestionAsked(kModeIdentify, AskedIndex());
+    if (Listener) Listener->QuestionAsked(QuizModeIdentify, AskedIndex());
   } else {
     ShowRoundOnMap();
   }

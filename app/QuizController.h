@@ -97,12 +97,12 @@ class TQuizController final : public TQuizHost {
   // feedback is wider than the instruction line, else a line break.
   std::string JoinFeedback(const std::optional<std::string>& feedback) const;
 
-  static constexpr int kTotal = 39;  // the score's fixed total
+  static constexpr int kTotal = CountryCount;  // the score's fixed total
 
   std::array<uint8_t, kTotal> QuestionOrder{};
   int32_t Turn = 0;
   int32_t RightCount = 0;
-  int Mode = 0;
+  int Mode = QuizModeExplore;
   // The number of countries of the round: 39, or a practice round's size.
   int32_t RoundTotal = kTotal;
 

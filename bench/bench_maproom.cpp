@@ -127,7 +127,7 @@ std::vector<Point> PointerPath() {
 
 void BM_PointerMoveAndTick(benchmark::State& state) {
   TMapWorld& w = MapWorld();
-  w.WorldObject->SetQuizMode(MapModeExplore);
+  w.WorldObject->SetQuizMode(QuizModeExplore);
   const std::vector<Point> path = PointerPath();
   size_t next = 0;
   int64_t highlightChanges = 0, scrolls = 0, shown = 0;
@@ -155,7 +155,7 @@ BENCHMARK(BM_PointerMoveAndTick);
 // The same moves without the screen output: the room's own work (the damage is dropped).
 void BM_PointerMove(benchmark::State& state) {
   TMapWorld& w = MapWorld();
-  w.WorldObject->SetQuizMode(MapModeExplore);
+  w.WorldObject->SetQuizMode(QuizModeExplore);
   const std::vector<Point> path = PointerPath();
   size_t next = 0;
   TFakePaintBox& box = *w.Panel.Box();
@@ -214,7 +214,7 @@ void ShowFrames(TMapWorld& w) {
 }
 
 void UsePictureScreen(TMapWorld& w) {
-  w.WorldObject->SetQuizMode(MapModeExplore);
+  w.WorldObject->SetQuizMode(QuizModeExplore);
   w.Panel.Box()->UseScreen(&PictureScreen());
   w.Room->Display(w.WorldObject->Work);
   w.WorldObject->Tick(1);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/HitBox.h"
+#include "engine/QuizFacts.h"
 #include "foundation/Geometry.h"
 #include "foundation/IxoList.h"
 
@@ -25,7 +26,7 @@ enum : uint16_t {
 
 class TRoom : public TIDNode {
  public:
-  // ID := name upper-cased; extent 560 x 674; empty hit box list.
+  // ID := name upper-cased; extent the map picture's size; empty hit box list.
   explicit TRoom(std::string_view name);
   // Gives the background back (ReleaseImages(true) of this class) and frees the hit boxes.
   // A subclass that holds pictures of its own gives them back in its own destructor; the world
@@ -82,8 +83,8 @@ class TRoom : public TIDNode {
   TImageNode* Background = nullptr;
   int32_t ScrollX = 0;
   int32_t ScrollY = 0;
-  uint16_t ExtentWidth = 560;
-  uint16_t ExtentHeight = 674;
+  uint16_t ExtentWidth = MapPictureWidth;
+  uint16_t ExtentHeight = MapPictureHeight;
   THitBoxList HitBoxes;
   uint16_t Flags = 0;
 };

@@ -80,8 +80,8 @@ TRoom* TRoomStack::Pop() {
 // ---- TWorld: life ----
 
 TWorld::TWorld(TViewPanel& panel) {
-  ViewWidth = static_cast<uint16_t>(IMin(560, MaxViewWidth));
-  ViewHeight = static_cast<uint16_t>(IMin(674, MaxViewHeight));
+  ViewWidth = static_cast<uint16_t>(IMin(MapPictureWidth, MaxViewWidth));
+  ViewHeight = static_cast<uint16_t>(IMin(MapPictureHeight, MaxViewHeight));
   View = panel.CreatePaintBox();
   DefaultCursor = 0;
   panel.SetClientSize(ViewWidth + 2, ViewHeight + 2);
@@ -382,28 +382,16 @@ void TWorld::ViewMouseUp(uint8_t, uint8_t, int x, int y) {
 
 // ---- the bridge between the quiz and the map room ----
 
-int TWorld::NationFromListIndex(int listIndex) {
-  int n = listIndex;
-  if (n > 8) n += 1;
-  if (n > 12) n += 1;
-  if (n >= 32) n += 1;
-  return n;
-}
+int TWorld::NationFromListIndex(int listIndex) { return NationOfListIndex(listIndex); }
 
-int TWorld::ListIndexFromNation(int nation) {
-  int n = nation;
-  if (n >= 32) n -= 1;
-  if (n > 12) n -= 1;
-  if (n > 8) n -= 1;
-  return n;
-}
+int TWorld::ListIndexFromNation(int nation) { return ListIndexOfNation(nation); }
 
 void TWorld::SelectCountry(int listIndex) {
   if (CurrentRoom) CurrentRoom->RunScript("SELECT_COUNTRY", std::to_string(NationFromListIndex(listIndex)));
 }
 
 void TWorld::SetQuizMode(int mode) {
-  if (mode < 0 || mode > 2) return;
+  if (!IsQuizMode(mode)) return;
   if (CurrentRoom) CurrentRoom->RunScript("SET_MODE", std::to_string(mode));
 }
 

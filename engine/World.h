@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/HitBox.h"
+#include "engine/QuizFacts.h"
 #include "engine/Room.h"
 #include "engine/RoomScript.h"
 #include "foundation/Geometry.h"

@@ -13,13 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/QuizFacts.h"
 #include "learning/LocalTime.h"
 #include "maproom/MapTables.h"
 
 namespace orv {
 
 // The two quiz kinds, numbered as the mode buttons number them.
-enum class TQuizKind : uint8_t { Find = 1, Identify = 2 };
+enum class TQuizKind : uint8_t { Find = QuizModeFind, Identify = QuizModeIdentify };
 
 struct TLeitnerCard {
   uint8_t Box = 0;  // 1..5 once answered; 0: never asked

@@ -249,7 +249,7 @@ bool TMapRoom::ControlEvent(TControlBox* box, uint8_t event) {
     const Point target = ScrollTargetFor(p);
     int nation = 0;
     const bool found = NationAt(p, nation);
-    if (Mode != MapModeIdentify || World->MapHoverAllowed()) {
+    if (Mode != QuizModeIdentify || World->MapHoverAllowed()) {
       if (HasHighlight != found || (found && Highlighted != nation)) {
         changed = true;
         const bool had = HasHighlight;
@@ -268,7 +268,7 @@ bool TMapRoom::ControlEvent(TControlBox* box, uint8_t event) {
     const Point now{ScrollX, ScrollY};
     if (target != now && World->Work) ScrollByShifting(World->Work, now, target);
   }
-  if ((changed || Mode == MapModeFind) && Mode != MapModeIdentify && event == ControlPress)
+  if ((changed || Mode == QuizModeFind) && Mode != QuizModeIdentify && event == ControlPress)
     World->ReportCountryClicked(Highlighted);
   return false;
 }
@@ -350,9 +350,9 @@ void TMapRoom::RunScript(const std::string& name, const std::string& argument) {
     if (HasImages() && World) Display(World->Work);
   } else if (name == "SET_MODE") {
     const int32_t mode = StrToInt(argument);
-    if (mode < MapModeExplore || mode > MapModeIdentify) return;
-    Mode = static_cast<uint8_t>(mode);
-    ShowNames = Mode == MapModeExplore;
+    if (!IsQuizMode(mode)) return;
+    Mode = static_cast<TQuizMode>(mode);
+    ShowNames = Mode == QuizModeExplore;
     HasHighlight = false;
     ClearPractice();
     if (HasImages() && World) Display(World->Work);

@@ -31,13 +31,6 @@ namespace orv {
 class THotImage;
 class TKV8ImageData;
 
-// The quiz modes, as "SET_MODE" sends them.
-enum : uint8_t {
-  MapModeExplore = 0,
-  MapModeFind = 1,
-  MapModeIdentify = 2,
-};
-
 class TMapRoom : public TRoom {
  public:
   explicit TMapRoom(std::string_view name);
@@ -88,7 +81,7 @@ class TMapRoom : public TRoom {
   bool ShowNames = true;
   bool HasHighlight = false;
   uint8_t Highlighted = 0;
-  uint8_t Mode = MapModeExplore;
+  TQuizMode Mode = QuizModeExplore;
 
   // The labels in the learner's language: the names they were made for, where each lies, and
   // the sheet they are drawn from (none while every label is English: "names" is drawn then).

@@ -80,7 +80,7 @@ void TMapRoom::ShowRoundAnswer(int nation, uint8_t colour) {
   RoundColour[static_cast<size_t>(MainNation(nation))] = colour;
   // In Identify the highlight is the question: with the round over, the last country asked
   // shows its answer like the others.
-  const bool question = Mode == MapModeIdentify && HasHighlight;
+  const bool question = Mode == QuizModeIdentify && HasHighlight;
   if (question) HasHighlight = false;
   if (!HasImages() || !World) return;
   if (question) RedrawCountry(World->Work, Highlighted);
@@ -116,7 +116,7 @@ void TMapRoom::DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t c
 void TMapRoom::MoveHighlight(const std::string& direction) {
   if (HoldsStill() || !HasImages() || !World) return;
   // As for the pointer: during an Identify quiz the highlight is the question.
-  if (Mode == MapModeIdentify && !World->MapHoverAllowed()) return;
+  if (Mode == QuizModeIdentify && !World->MapHoverAllowed()) return;
   if (!Compass) Compass = MakeNationCompass(*NationsImage->GetSurface());
   int target = -1;
   if (!HasHighlight) {
@@ -147,7 +147,7 @@ void TMapRoom::MoveHighlight(const std::string& direction) {
 
 void TMapRoom::PressHighlight() {
   if (HoldsStill() || !World) return;
-  if (Mode == MapModeFind && HasHighlight) World->ReportCountryClicked(Highlighted);
+  if (Mode == QuizModeFind && HasHighlight) World->ReportCountryClicked(Highlighted);
 }
 
 }  // namespace orv

@@ -6,21 +6,15 @@
 
 #include <cstdint>
 
+#include "engine/QuizFacts.h"
 #include "foundation/Geometry.h"
 
 namespace orv {
 
-// Map nations 0..41; 9, 13 and 32 are second parts of 8, 12 and 31.
-constexpr int NationCount = 42;
 // Name labels 0..44; 9 and 13 are empty, 32 is Russia's second label,
 // 42..44 name Andorra, Liechtenstein and Monaco.
 constexpr int LabelCount = 45;
-// Countries of the list (list indexes 0..38).
-constexpr int CountryCount = 39;
-
-// The map picture and the names of the three library pictures of the map room.
-constexpr int MapPictureWidth = 560;
-constexpr int MapPictureHeight = 674;
+// The names of the three library pictures of the map room.
 inline constexpr const char* MapImageName = "map";
 inline constexpr const char* NationsImageName = "nations";
 inline constexpr const char* NamesImageName = "names";
@@ -49,8 +43,6 @@ extern const Point LabelPos[LabelCount];
 // Each label's rectangle on the "names" sheet (empty for labels 9 and 13).
 extern const Rect LabelRect[LabelCount];
 
-// The list index (0..38) of the country a nation belongs to.
-extern const std::uint8_t NationListIndex[NationCount];
 // The built-in list names of the countries, by list index.
 extern const char* const CountryNames[CountryCount];
 

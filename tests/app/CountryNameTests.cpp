@@ -48,7 +48,7 @@ TEST(CountryNames, EveryLanguageNamesAllCountriesInItsOwnWords) {
           common ? CommonCountryNames(language.Language) : IsoCountryNames(language.Language);
       ASSERT_EQ(names.size(), 39u);
       EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 39u) << "every name differs";
-      for (int i = 0; i < 39; ++i) {
+      for (int i = 0; i < CountryCount; ++i) {
         const std::string& name = names[static_cast<size_t>(i)];
         EXPECT_FALSE(name.empty()) << i;
         EXPECT_EQ(QString::fromUtf8(name).toStdString(), name) << "valid UTF-8: " << name;
@@ -245,8 +245,8 @@ TEST(CountryNames, TheListIsInTheLanguagesAlphabeticalOrder) {
   EXPECT_LT(at("Grèce"), at("Hongrie"));
 
   // English keeps the built-in order, whatever its letters say.
-  std::vector<int> identity(39);
-  for (int i = 0; i < 39; ++i) identity[static_cast<size_t>(i)] = i;
+  std::vector<int> identity(CountryCount);
+  for (int i = 0; i < CountryCount; ++i) identity[static_cast<size_t>(i)] = i;
   EXPECT_EQ(ShownOrder(BuiltInNames(), "en"), identity);
 }
 

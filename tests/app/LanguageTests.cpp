@@ -136,7 +136,7 @@ TEST_F(ProgramLanguage, WithoutItsTranslationTheProgramSpeaksEnglish) {
   std::filesystem::remove(Folder + "translations/orvanto_de.qm");
   Start([](TFormMain& form, TDlgAbout& about, TDlgHelp&) {
     EXPECT_EQ(form.rbFind->text(), QStringLiteral("Find countries"));
-    for (int row = 0; row < 39; ++row) EXPECT_EQ(form.CountryName(row), CountryNames[row]);
+    for (int row = 0; row < CountryCount; ++row) EXPECT_EQ(form.CountryName(row), CountryNames[row]);
     EXPECT_EQ(form.lbxCountries->item(1)->text(), QStringLiteral("Austria")) << "in the built-in order";
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Orvanto: About"));
     EXPECT_EQ(form.Teaching->mnuLanguage->title(), QStringLiteral("&Language: English"));

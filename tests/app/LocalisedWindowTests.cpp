@@ -84,7 +84,7 @@ TEST_P(LocalisedWindow, EveryRowShowsItsOwnCountryOnTheMap) {
     EXPECT_EQ(RowOf("Türkei"), 35);
     EXPECT_EQ(RowOf("Vereinigtes Königreich"), 38);
   }
-  for (int row = 0; row < 39; ++row) {
+  for (int row = 0; row < CountryCount; ++row) {
     SCOPED_TRACE(Name(row));
     const int country = CountryOfRow(row);
     ASSERT_GE(country, 0);
@@ -108,13 +108,13 @@ TEST_P(LocalisedWindow, AnIdentifyQuizIsAnsweredByTheNamesInTheList) {
   TQuizController& quiz = *Form->Quiz;
   std::set<int> wrongRows;
   int right = 0;
-  for (int turn = 0; turn < 39; ++turn) {
+  for (int turn = 0; turn < CountryCount; ++turn) {
     // The learner reads the map: the highlighted country's name is the right answer.
     ASSERT_TRUE(Room->HasHighlight);
     const int shownCountry = TWorld::ListIndexFromNation(Room->Highlighted);
     const std::string answer = Names[static_cast<size_t>(shownCountry)];
     const bool answerRight = turn % 4 != 1;
-    const std::string picked = answerRight ? answer : Name((RowOf(answer) + 5) % 39);
+    const std::string picked = answerRight ? answer : Name((RowOf(answer) + 5) % CountryCount);
     ClickListItem(RowOf(picked));
     ASSERT_EQ(quiz.Turn, turn + 1);
     if (answerRight) {
@@ -138,7 +138,7 @@ TEST_P(LocalisedWindow, AFindQuizAsksInTheLanguageAndIsAnsweredOnTheMap) {
   TQuizController& quiz = *Form->Quiz;
   std::set<int> wrongRows;
   std::string feedback;
-  for (int turn = 0; turn < 39; ++turn) {
+  for (int turn = 0; turn < CountryCount; ++turn) {
     // The question names a country and selects its name; the learner finds it on the map.
     const int row = Selected();
     ASSERT_GE(row, 0);
@@ -260,7 +260,7 @@ TEST_P(LocalisedLayout, EveryTextFitsItsPlace) {
                           instructions->width()));
   for (const uint16_t finished : {kResFindFinished, kResIdentifyFinished})
     EXPECT_TRUE(fitsInstructions(LocalResText(finished) + " " + TeachText(TTeachText::RoundOnMap))) << finished;
-  for (int turn = 0; turn <= 39; ++turn)
+  for (int turn = 0; turn <= CountryCount; ++turn)
     for (int right = 0; right <= turn; ++right)
       ASSERT_TRUE(FitsOneLine(Form->lblScore, QString::fromStdString(ScoreLine(right, turn, 39 - turn)),
                               Form->lblScore->width()))
@@ -415,8 +415,8 @@ TEST_P(EveryLanguage, EveryFeedbackAndWhatFollowsItFitTwoLines) {
     SCOPED_TRACE(t.What);
     int asked = 0;
     int given = 0;
-    for (int a = 0; a < 39; ++a)
-      for (int g = 0; g < 39; ++g)
+    for (int a = 0; a < CountryCount; ++a)
+      for (int g = 0; g < CountryCount; ++g)
         if ((a != g) == t.Wrong && Width(feedback(t, a, g)) > Width(feedback(t, asked, given))) {
           asked = a;
           given = g;
@@ -426,7 +426,7 @@ TEST_P(EveryLanguage, EveryFeedbackAndWhatFollowsItFitTwoLines) {
     }
     // The next question: in Find the widest name left, in Identify the question has none.
     int next = asked == 0 ? 1 : 0;
-    for (int n = 0; n < 39; ++n)
+    for (int n = 0; n < CountryCount; ++n)
       if (n != asked && Width(Names[static_cast<size_t>(n)]) > Width(Names[static_cast<size_t>(next)])) next = n;
     const std::string words = feedback(t, asked, given);
 

@@ -87,7 +87,7 @@ class QuizController : public ::testing::Test {
   // Answers the present Find question on the map, rightly or with the next country of the list.
   void AnswerFind(bool right) {
     const int asked = Quiz.AskedIndex();
-    Quiz.CountryClickedOnMap(right ? asked : (asked + 1) % 39);
+    Quiz.CountryClickedOnMap(right ? asked : (asked + 1) % CountryCount);
   }
 
   TRecordingQuizView View;
@@ -143,7 +143,7 @@ TEST_F(QuizController, AFindQuizAnsweredOnTheMapRunsToTheEnd) {
   Quiz.ModeClick(1);
   std::set<int> wrong;
   int right = 0;
-  for (int turn = 0; turn < 39; ++turn) {
+  for (int turn = 0; turn < CountryCount; ++turn) {
     const int asked = Quiz.AskedIndex();
     const bool answerRight = turn % 4 != 1;
     const int clicked = answerRight ? asked : (asked + 1) % 39;
@@ -190,7 +190,7 @@ TEST_F(QuizController, EveryQuizAsksEachCountryOnceInAUniformShuffle) {
   EXPECT_EQ(ranges, expectedRanges);
   // The same draws by hand.
   std::array<uint8_t, 39> order{};
-  for (int i = 0; i < 39; ++i) order[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  for (int i = 0; i < CountryCount; ++i) order[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
   for (int i = 38; i >= 1; --i) std::swap(order[static_cast<size_t>(i)], order[static_cast<size_t>((i + 1) / 3)]);
   EXPECT_EQ(scripted.QuestionOrder, order);
 
@@ -202,10 +202,10 @@ TEST_F(QuizController, EveryQuizAsksEachCountryOnceInAUniformShuffle) {
     quiz.ShuffleQuestions();
     std::vector<int> seen(quiz.QuestionOrder.begin(), quiz.QuestionOrder.end());
     std::sort(seen.begin(), seen.end());
-    for (int i = 0; i < 39; ++i) ASSERT_EQ(seen[static_cast<size_t>(i)], i);
+    for (int i = 0; i < CountryCount; ++i) ASSERT_EQ(seen[static_cast<size_t>(i)], i);
     ++first[quiz.QuestionOrder[0]];
   }
-  for (int i = 0; i < 39; ++i) {
+  for (int i = 0; i < CountryCount; ++i) {
     EXPECT_GT(first[static_cast<size_t>(i)], 40) << i;
     EXPECT_LT(first[static_cast<size_t>(i)], 175) << i;
   }
@@ -244,7 +244,7 @@ TEST_F(QuizController, AnIdentifyQuizAnsweredInTheListMarksTheCountryAsked) {
 
   std::set<int> wrong;
   int right = 0;
-  for (int turn = 0; turn < 39; ++turn) {
+  for (int turn = 0; turn < CountryCount; ++turn) {
     Room->Commands.clear();
     const int asked = Quiz.AskedIndex();
     const bool answerRight = turn % 3 == 0;
@@ -287,7 +287,7 @@ TEST_F(QuizController, ListClicksPerState) {
   Quiz.ModeClick(1);
   Room->Commands.clear();
   const int asked = Quiz.AskedIndex();
-  View.UserPicks(Quiz, (asked + 1) % 39);
+  View.UserPicks(Quiz, (asked + 1) % CountryCount);
   EXPECT_EQ(View.Selected, asked);
   EXPECT_EQ(Quiz.Turn, 0);
   EXPECT_TRUE(Room->Commands.empty());
@@ -314,7 +314,7 @@ TEST_F(QuizController, MapReportsArriveOnlyWhereTheyMeanSomething) {
   EXPECT_EQ(Quiz.Turn, 0);
   Quiz.ModeClick(1);
   const int asked = Quiz.AskedIndex();
-  Quiz.CountryPointedAt((asked + 1) % 39);
+  Quiz.CountryPointedAt((asked + 1) % CountryCount);
   EXPECT_EQ(View.Selected, asked);
 }
 
@@ -401,7 +401,7 @@ TEST_F(QuizController, AMissInFindShowsTheRightCountryBeforeTheNextQuestion) {
   const int nation = TWorld::NationFromListIndex(asked);
   Room->Commands.clear();
   AnswerFind(false);
-  const std::string feedback = "Sorry - you clicked " + View.Names[static_cast<size_t>((asked + 1) % 39)] + " instead of " +
+  const std::string feedback = "Sorry - you clicked " + View.Names[static_cast<size_t>((asked + 1) % CountryCount)] + " instead of " +
                                View.Names[static_cast<size_t>(asked)] + ".";
   EXPECT_EQ(View.Instructions, feedback);
   EXPECT_EQ(View.Selected, asked);

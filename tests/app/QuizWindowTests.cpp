@@ -126,7 +126,7 @@ TEST_F(QuizWindow, ExploringTheMapSelectsTheCountryUnderThePointerInTheList) {
 
 TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
   Form->rbFind->click();
-  EXPECT_EQ(Room->Mode, MapModeFind);
+  EXPECT_EQ(Room->Mode, QuizModeFind);
   EXPECT_FALSE(Room->ShowNames);
   EXPECT_EQ(Score(), "0 right out of 0 turns, 39 turns to go");
   TQuizController& quiz = *Form->Quiz;
@@ -186,7 +186,7 @@ TEST_F(QuizWindow, AFindQuizPlayedWithClicksOnTheMap) {
 
 TEST_F(QuizWindow, AnIdentifyQuizPlayedWithTheListByMouseAndArrowKeys) {
   Form->rbIdentify->click();
-  EXPECT_EQ(Room->Mode, MapModeIdentify);
+  EXPECT_EQ(Room->Mode, QuizModeIdentify);
   EXPECT_EQ(Score(), "0 right out of 0 turns, 39 turns to go");
   EXPECT_EQ(Instructions(), "1. Identify the highlighted country by clicking its name in the list.");
   TQuizController& quiz = *Form->Quiz;

@@ -735,7 +735,7 @@ TEST(WorldBridge, ListIndexesSkipTheSecondPartsOfNations) {
     int Nation, Index;
   } kSecondParts[] = {{9, 8}, {13, 11}, {32, 29}};
   for (const auto& p : kSecondParts) EXPECT_EQ(TWorld::ListIndexFromNation(p.Nation), p.Index) << p.Nation;
-  for (int i = 0; i < 39; ++i) EXPECT_EQ(TWorld::ListIndexFromNation(TWorld::NationFromListIndex(i)), i);
+  for (int i = 0; i < CountryCount; ++i) EXPECT_EQ(TWorld::ListIndexFromNation(TWorld::NationFromListIndex(i)), i);
 }
 
 class TRecordingHost : public TQuizHost {

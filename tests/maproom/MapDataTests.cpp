@@ -54,6 +54,8 @@ TEST(MapTables, CountryPartsAndListIndexes) {
     int main = MainNation(n);
     int expected = main <= 8 ? main : main <= 12 ? main - 1 : main <= 31 ? main - 2 : main - 3;
     EXPECT_EQ(NationListIndex[n], expected) << "nation " << n;
+    EXPECT_EQ(ListIndexOfNation(n), expected) << "nation " << n;
+    if (n == main) EXPECT_EQ(NationOfListIndex(expected), n) << "nation " << n;
     EXPECT_EQ(NationColour[n], NationColour[main]) << "a part has its country's colour";
   }
   const struct {

@@ -93,7 +93,7 @@ TEST_F(MapRoomWorld, ScrollFollowsThePointerWithMargins) {
 }
 
 TEST_F(MapRoomWorld, AWholeViewJumpRedrawsAndSmallerMovesScrollTheScreen) {
-  W().SetQuizMode(MapModeFind);  // no labels and, over the sea, no highlight to switch off
+  W().SetQuizMode(QuizModeFind);  // no labels and, over the sea, no highlight to switch off
   Move(Point{0, 0});
   W().Tick(1);
   ASSERT_FALSE(Room->HasHighlight);
@@ -132,7 +132,7 @@ TEST_F(MapRoomWorld, AWholeViewJumpRedrawsAndSmallerMovesScrollTheScreen) {
 }
 
 TEST_F(MapRoomWorld, SwitchingAHighlightOffPutsThePlainMapBack) {
-  W().SetQuizMode(MapModeFind);
+  W().SetQuizMode(QuizModeFind);
   const int32_t pictures = THotImage::HotImageCounter;
   for (int nation : {12, 14, 7, 19, 38, 0}) {
     SCOPED_TRACE("nation " + std::to_string(nation));
@@ -169,7 +169,7 @@ TEST_F(MapRoomWorld, PressesAnswerPerMode) {
   EXPECT_EQ(Host.Clicked, (std::vector<int>{11}));
 
   // Find: every press answers with the country last highlighted, with any button.
-  W().SetQuizMode(MapModeFind);
+  W().SetQuizMode(QuizModeFind);
   Host.Clicked.clear();
   HoverMap(kKnownPoints[36].At);  // Spain
   for (uint8_t button : {mbLeft, mbRight, mbMiddle}) Press(PointSub(kKnownPoints[36].At, Scroll()), button);
@@ -180,7 +180,7 @@ TEST_F(MapRoomWorld, PressesAnswerPerMode) {
   EXPECT_EQ(Host.Clicked, (std::vector<int>{33, 33, 33, NationListIndex[last]}));
 
   // Identify: the map neither follows the pointer nor answers while the quiz runs.
-  W().SetQuizMode(MapModeIdentify);
+  W().SetQuizMode(QuizModeIdentify);
   Host.Clicked.clear();
   Host.Pointed.clear();
   Host.Browsing = false;
@@ -242,7 +242,7 @@ TEST_F(MapRoomWorld, SwitchingModesClearsTheHighlightAndHidesOrShowsTheNames) {
   const struct {
     int Mode;
     bool Names;
-  } kModes[] = {{MapModeFind, false}, {MapModeExplore, true}, {MapModeIdentify, false}, {MapModeExplore, true}};
+  } kModes[] = {{QuizModeFind, false}, {QuizModeExplore, true}, {QuizModeIdentify, false}, {QuizModeExplore, true}};
   for (const auto& m : kModes) {
     SCOPED_TRACE("mode " + std::to_string(m.Mode));
     HoverMap(kKnownPoints[18].At);
@@ -303,7 +303,7 @@ TEST_F(MapRoomWorld, AFlashedCountryIsRevealedAndTheMapHoldsStillUntilTheFlashEn
 // highlights the country, up to the map's last pixel, and a press in Find answers with it, not
 // with the country highlighted before. Highlights and a round's colours leave no stripe unlit.
 TEST_F(MapRoomWorld, TheMapsEastEdgeHighlightsAndAnswersWithItsCountries) {
-  W().SetQuizMode(MapModeFind);
+  W().SetQuizMode(QuizModeFind);
   // The view's pixels that show the country's fill on the map but not the colour.
   const auto unlit = [this](int nation, uint8_t colour) {
     const uint8_t fill = Map->GetPixel(kKnownPoints[nation].At);
@@ -380,7 +380,7 @@ TEST_F(MapRoomWorld, AFinishedRoundColoursItsCountriesUntilTheModeChanges) {
 // highlights its country, and the last one is still highlighted when the answers' colours come.
 // Then every country asked, the last one included, shows the colour of its answer.
 TEST_F(MapRoomWorld, AfterAWholeIdentifyRoundEveryAskedCountryShowsItsAnswer) {
-  W().SetQuizMode(MapModeIdentify);
+  W().SetQuizMode(QuizModeIdentify);
   Host.Browsing = false;
   std::vector<int> order;
   for (int i = 0; i < CountryCount; ++i) order.push_back((i * 16 + 5) % CountryCount);
@@ -404,7 +404,7 @@ TEST_F(MapRoomWorld, AfterAWholeIdentifyRoundEveryAskedCountryShowsItsAnswer) {
 // answered right stays blue, one answered wrong stays orange, each a darker shade under the
 // pointer; one the round did not ask turns grey, never the reds and oranges of a highlight.
 TEST_F(MapRoomWorld, ThePointerOverAFinishedRoundKeepsEveryAnswerReadable) {
-  W().SetQuizMode(MapModeFind);
+  W().SetQuizMode(QuizModeFind);
   W().ShowRoundAnswer(NationListIndex[12], true);   // France
   W().ShowRoundAnswer(NationListIndex[38], false);  // Switzerland
   const struct {
@@ -438,7 +438,7 @@ TEST_F(MapRoomWorld, ThePointerOverAFinishedRoundKeepsEveryAnswerReadable) {
 // flashed right answer is the one country in a highlight colour. The highlight comes back when
 // the flash ends, as the pointer still rests there.
 TEST_F(MapRoomWorld, AFlashLightsTheRightAnswerAloneWhileThePointerRests) {
-  W().SetQuizMode(MapModeFind);
+  W().SetQuizMode(QuizModeFind);
   HoverMap(kKnownPoints[3].At);  // Belgium
   ASSERT_TRUE(ShapeHighlighted(3));
   const int netherlands = NationListIndex[26];
@@ -523,7 +523,7 @@ TEST_F(MapRoomWorld, CommandsOutOfRangeAreIgnoredAndOtherNamesToo) {
   }
   for (const char* mode : {"3", "-1", "256"}) {
     Room->RunScript("SET_MODE", mode);
-    EXPECT_EQ(Room->Mode, MapModeExplore) << mode;
+    EXPECT_EQ(Room->Mode, QuizModeExplore) << mode;
   }
   W().SetQuizMode(7);
   Room->RunScript("FOCUS", "T");
@@ -557,7 +557,7 @@ TEST_F(MapRoomWorld, DisplayWithoutASurfaceOrPicturesFails) {
   EXPECT_FALSE(Room->HasImages());
   EXPECT_EQ(FailureOf<IxoException>([&] { Room->Display(&Work()); }), "Display: the map pictures are not loaded");
   Room->RunScript("SET_MODE", "1");
-  EXPECT_EQ(Room->Mode, MapModeFind);
+  EXPECT_EQ(Room->Mode, QuizModeFind);
   int nation = -1;
   EXPECT_FALSE(Room->NationAt(kKnownPoints[3].At, nation));
 }

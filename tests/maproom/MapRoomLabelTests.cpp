@@ -145,11 +145,11 @@ TEST_F(MapRoomLabels, NoHighlightHidesALetterOfTheGermanLabels) {
 }
 
 TEST_F(MapRoomLabels, LabelsSetInAQuizAppearInExploreAndStayWhenTheRoomIsEnteredAgain) {
-  W().SetQuizMode(MapModeFind);
+  W().SetQuizMode(QuizModeFind);
   const std::vector<uint8_t> find = Snapshot(Work());
   W().SetCountryLabels(German());
   EXPECT_EQ(Snapshot(Work()), find) << "no labels in a quiz";
-  W().SetQuizMode(MapModeExplore);
+  W().SetQuizMode(QuizModeExplore);
   const TPixels german = LettersOnTheMap();
   EXPECT_TRUE(Room->LabelPlan.Translated(14));
   EXPECT_EQ(Snapshot(Work()), Reference());

@@ -213,7 +213,7 @@ class MapWalks : public MapRoomWorld {
     for (const TWalk& walk : kWalks) {
       SCOPED_TRACE(walk.Name);
       // Each walk starts from the room as it is entered, in Explore, with a screen that shows it.
-      W().SetQuizMode(MapModeExplore);
+      W().SetQuizMode(QuizModeExplore);
       Host.Browsing = true;
       Move(Point{0, 0});
       TickAndCompare("start");
@@ -236,7 +236,7 @@ TEST_F(MapWalks, WithGermanLabelsTheScreenIsAlwaysAFullRedrawOfTheView) {
 }
 
 TEST_F(MapWalks, ASmallMoveSendsOnlyAFewThousandPixels) {
-  W().SetQuizMode(MapModeExplore);
+  W().SetQuizMode(QuizModeExplore);
   Move(Point{150, 120});
   W().Tick(1);
   TRecordingScreenTarget& screen = Harness->Screen();
