@@ -27,7 +27,12 @@ std::map<std::string, TRoomFactory>& RoomClasses() {
 
 TRoom* MakePlainRoom(std::string_view name) { return new TRoom(name); }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted += '"';
+  return quoted;
+}
 
 std::string TakeWord(std::string& rest) {
   std::string word;

@@ -90,6 +90,10 @@
         <translation>Zeilen in der Datei mit den Ländernamen „%s“: %d. Die Liste braucht aber genau %d Namen in der festen Reihenfolge. Darum werden die eingebauten Ländernamen verwendet.</translation>
     </message>
     <message>
+        <source>Countries</source>
+        <translation>Länder</translation>
+    </message>
+    <message>
         <source>Explore Europe</source>
         <translation>Karte erkunden</translation>
     </message>

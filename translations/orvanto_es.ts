@@ -90,6 +90,10 @@
         <translation>Líneas del archivo de nombres de países «%s»: %d. Pero la lista necesita exactamente %d nombres en el orden previsto, así que se usan los nombres integrados.</translation>
     </message>
     <message>
+        <source>Countries</source>
+        <translation>Países</translation>
+    </message>
+    <message>
         <source>Explore Europe</source>
         <translation>Explorar Europa</translation>
     </message>

@@ -90,6 +90,10 @@
         <translation>Lignes du fichier des noms de pays «&#xa0;%s&#xa0;»&#xa0;: %d. Or la liste a besoin d&apos;exactement %d noms dans l&apos;ordre prévu&#xa0;; ce sont donc les noms intégrés qui sont utilisés.</translation>
     </message>
     <message>
+        <source>Countries</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
         <source>Explore Europe</source>
         <translation>Explorer la carte</translation>
     </message>

@@ -90,6 +90,10 @@
         <translation>Righe del file dei nomi dei paesi «%s»: %d. Ma l&apos;elenco ha bisogno di esattamente %d nomi nell&apos;ordine previsto, quindi vengono usati i nomi predefiniti.</translation>
     </message>
     <message>
+        <source>Countries</source>
+        <translation>Paesi</translation>
+    </message>
+    <message>
         <source>Explore Europe</source>
         <translation>Esplora l&apos;Europa</translation>
     </message>

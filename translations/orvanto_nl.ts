@@ -90,6 +90,10 @@
         <translation>Regels in het bestand met landnamen ‘%s’: %d. De lijst heeft echter precies %d namen in de vaste volgorde nodig. Daarom worden de ingebouwde landnamen gebruikt.</translation>
     </message>
     <message>
+        <source>Countries</source>
+        <translation>Landen</translation>
+    </message>
+    <message>
         <source>Explore Europe</source>
         <translation>Kaart verkennen</translation>
     </message>

@@ -90,6 +90,10 @@
         <translation>Liczba wierszy w pliku z nazwami krajów „%s”: %d, a lista wymaga dokładnie %d nazw w ustalonej kolejności. Dlatego używane są wbudowane nazwy krajów.</translation>
     </message>
     <message>
+        <source>Countries</source>
+        <translation>Kraje</translation>
+    </message>
+    <message>
         <source>Explore Europe</source>
         <translation>Poznaj Europę</translation>
     </message>

@@ -614,7 +614,9 @@ TEST_F(QuizWindow, KeysTheMapHasNoUseForGoOnToTheWindow) {
     } else {
       EXPECT_EQ(quiz.Turn, turn);
       EXPECT_TRUE(Room->HasHighlight);
-      if (!c.MapPlays) EXPECT_EQ(Room->Highlighted, highlighted) << "the question stays highlighted";
+      if (!c.MapPlays) {
+        EXPECT_EQ(Room->Highlighted, highlighted) << "the question stays highlighted";
+      }
     }
   }
 }

@@ -343,7 +343,9 @@ TEST_F(WindowTest, ADarkThemeLeavesTheWindowsInTheirOwnColours) {
     for (QWidget* w : std::initializer_list<QWidget*>{Form.get(), Form->rbFind, Form->lblInstructions, Form->lbxCountries,
                                                      &about, about.chkShowScreen, about.cmdOK, about.Label6, &help,
                                                      help.Label4, help.cmdAbout}) {
-      const std::string name = w->metaObject()->className() + (" " + w->objectName().toStdString());
+      std::string name = w->metaObject()->className();
+      name += ' ';
+      name += w->objectName().toStdString();
       EXPECT_EQ(w->palette().color(group, QPalette::Window), face) << name;
       EXPECT_EQ(w->palette().color(group, QPalette::Button), face) << name;
       EXPECT_EQ(w->palette().color(group, QPalette::WindowText), black) << name;

@@ -204,10 +204,14 @@ TEST(DebianPackageTest, BuildsAndPassesLintianAndHardeningCheck) {
   for (const char* feature : {"Position Independent Executable: yes", "Stack protected: yes", "Fortify Source functions: yes",
                               "Read-only relocations: yes", "Immediate binding: yes"})
     EXPECT_TRUE(hardening.Output.contains(feature)) << feature << "\n" << hardening.Output.constData();
-  if (startFilesMarked) EXPECT_TRUE(hardening.Output.contains("Control flow integrity: yes")) << hardening.Output.constData();
-  for (const QByteArray& line : features)
-    if (startFilesMarked || !line.contains("Control flow integrity"))
+  if (startFilesMarked) {
+    EXPECT_TRUE(hardening.Output.contains("Control flow integrity: yes")) << hardening.Output.constData();
+  }
+  for (const QByteArray& line : features) {
+    if (startFilesMarked || !line.contains("Control flow integrity")) {
       EXPECT_FALSE(line.contains(": no")) << line.constData();
+    }
+  }
   // The program's own code is built for control flow protection all the same: its functions
   // begin with the marker instruction.
   const TCommandResult code = RunCommand(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("objdump -d \"$1\" | grep -c endbr64"),

@@ -55,7 +55,9 @@ TEST(MapTables, CountryPartsAndListIndexes) {
     int expected = main <= 8 ? main : main <= 12 ? main - 1 : main <= 31 ? main - 2 : main - 3;
     EXPECT_EQ(NationListIndex[n], expected) << "nation " << n;
     EXPECT_EQ(ListIndexOfNation(n), expected) << "nation " << n;
-    if (n == main) EXPECT_EQ(NationOfListIndex(expected), n) << "nation " << n;
+    if (n == main) {
+      EXPECT_EQ(NationOfListIndex(expected), n) << "nation " << n;
+    }
     EXPECT_EQ(NationColour[n], NationColour[main]) << "a part has its country's colour";
   }
   const struct {
@@ -533,7 +535,8 @@ TEST(MapRebuild, ReproducesTheCommittedLibrary) {
   if (const char* env = std::getenv("ORVANTO_WORLD_ATLAS")) atlas = env;
   if (!fs::exists(tool) || !fs::exists(atlas)) GTEST_SKIP() << "mapmaker or " << atlas << " not at hand";
   fs::path out = fs::path(ORVANTO_BINARY_DIR) / "mapdata-rebuild.kv8";
-  std::string command = "\"" + tool.string() + "\" \"" + atlas.string() + "\" \"" + out.string() + "\" > /dev/null";
+  std::string command(1, '"');
+  command += tool.string() + "\" \"" + atlas.string() + "\" \"" + out.string() + "\" > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   auto bytes = [](const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -583,8 +586,9 @@ TEST(MapRebuild, RefusesDamagedAtlasWithAClearMessage) {
     fs::path input = dir / c.Name;
     std::ofstream(input) << c.Text;
     fs::path err = dir / "stderr.txt";
-    std::string command = "\"" + tool.string() + "\" \"" + input.string() + "\" \"" + (dir / "out.kv8").string() +
-                          "\" > /dev/null 2> \"" + err.string() + "\"";
+    std::string command(1, '"');
+    command += tool.string() + "\" \"" + input.string() + "\" \"" + (dir / "out.kv8").string() +
+               "\" > /dev/null 2> \"" + err.string() + "\"";
     int status = std::system(command.c_str());
     EXPECT_NE(status, 0) << c.Name;
     std::ifstream e(err);
