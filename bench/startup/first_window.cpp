@@ -1,5 +1,7 @@
 // Starts a program and times it to its first mapped top-level window on the X display in
-// DISPLAY, then ends it. Prints "<nanoseconds> <width> <height>" of that window.
+// DISPLAY, then ends it. Prints "<nanoseconds> <CPU nanoseconds> <width> <height>": the time to
+// that window, the CPU time the program spent till then (all its threads, the scheduler's count:
+// what a busy machine changes least), and the window's size.
 //
 //   first_window [--timeout SECONDS] PROGRAM [ARG]...
 //
@@ -12,6 +14,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
+#include <dirent.h>
 #include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -20,6 +23,27 @@ static double Now(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return (double)t.tv_sec * 1e9 + (double)t.tv_nsec;
+}
+
+// The CPU time of every thread of the process so far.
+static double CpuTime(pid_t pid) {
+  char folder[64];
+  snprintf(folder, sizeof folder, "/proc/%d/task", (int)pid);
+  DIR* tasks = opendir(folder);
+  if (!tasks) return 0;
+  double total = 0;
+  while (const struct dirent* task = readdir(tasks)) {
+    if (task->d_name[0] == '.') continue;
+    char file[320];
+    snprintf(file, sizeof file, "%s/%s/schedstat", folder, task->d_name);
+    if (FILE* f = fopen(file, "r")) {
+      double ns = 0;
+      if (fscanf(f, "%lf", &ns) == 1) total += ns;
+      fclose(f);
+    }
+  }
+  closedir(tasks);
+  return total;
 }
 
 int main(int argc, char** argv) {
@@ -57,6 +81,7 @@ int main(int argc, char** argv) {
 
   int status = 1;
   double mapped = 0;
+  double cpu = 0;
   xcb_window_t window = 0;
   struct pollfd fd = {xcb_get_file_descriptor(x), POLLIN, 0};
   while (!window) {
@@ -66,6 +91,7 @@ int main(int argc, char** argv) {
         const xcb_map_notify_event_t* map = (const xcb_map_notify_event_t*)event;
         if (map->event == root && !map->override_redirect) {
           mapped = Now();
+          cpu = CpuTime(child);
           window = map->window;
         }
       }
@@ -88,7 +114,7 @@ int main(int argc, char** argv) {
       height = g->height;
       free(g);
     }
-    printf("%.0f %d %d\n", mapped - start, width, height);
+    printf("%.0f %.0f %d %d\n", mapped - start, cpu, width, height);
     status = 0;
   } else {
     fprintf(stderr, "first_window: no window mapped within %g s\n", timeout);
