@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -142,7 +143,9 @@ TDesktopApplication::TDesktopApplication(int& argc, char** argv) : QApplication(
   NoDisplay.Release();
   Scaling.Restore();
   IdentifyDesktopApplication();
-  setWindowIcon(ProgramIcon());
+  // Reading the icon's pictures looks through Qt's image and icon plugins, which costs the first
+  // window a noticeable part of its start: the windows take the icon once the event loop runs.
+  QTimer::singleShot(0, this, [] { setWindowIcon(ProgramIcon()); });
   InstallFontSubstitutes();
 }
 

@@ -17,6 +17,7 @@
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "engine/RoomScript.h"
+#include "maproom/LabelCache.h"
 #include "platform/qt/QtAppServices.h"
 #include "platform/qt/QtCursors.h"
 #include "platform/qt/QtDialogs.h"
@@ -82,6 +83,7 @@ TProgramResult RunProgram(const TProgramOptions& options) {
     LoadSettings(*settings);
     // Also sets DataFolder, where the engine reads the room definition script.
     LocateFolders(*settings, programFolder);
+    SetLabelCacheFolder(options.CacheFolder.empty() ? UserCacheFolder() : options.CacheFolder);
     language = std::make_unique<TLanguageInstallation>(LanguageOfChoice(ChosenLanguage(*settings)), TranslationsFolder());
   } catch (const std::exception& e) {
     boxes.Plain(e.what());

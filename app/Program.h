@@ -17,6 +17,8 @@ struct TProgramOptions {
   std::string ProgramFolder;
   // The settings file; empty: DefaultSettingsFile().
   QString SettingsFile;
+  // Where the map's translated labels are kept between starts; empty: UserCacheFolder().
+  std::string CacheFolder;
   // The name of the single-instance lock and socket; empty: InstanceNameForUser(). They go in
   // InstanceFolder().
   QString InstanceName;

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -31,6 +32,14 @@ bool FolderExists(const std::string& folder) {
   if (folder.empty()) return false;
   std::error_code error;
   return std::filesystem::is_directory(std::filesystem::path(folder), error);
+}
+
+std::string UserCacheFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache && cache[0] == '/') return WithSlash(cache) + "Orvanto/";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return WithSlash(home) + ".cache/Orvanto/";
+  return std::string();
 }
 
 void LoadSettings(TSettingsStore& settings) {

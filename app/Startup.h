@@ -44,6 +44,10 @@ bool CheckRequiredFiles(TAppBoxes& boxes);
 // depth passes. True when the program goes on.
 bool CheckDisplayDepth(int depth, TAppBoxes& boxes);
 
+// The program's folder in the user's cache: $XDG_CACHE_HOME/Orvanto/ when that is an absolute
+// path, else $HOME/.cache/Orvanto/; empty when neither is known. Not made here.
+std::string UserCacheFolder();
+
 // Whether a folder of that name exists (a trailing '/' is allowed).
 bool FolderExists(const std::string& folder);
 

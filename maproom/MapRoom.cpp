@@ -9,6 +9,7 @@
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
 #include "images/HotImage.h"
+#include "maproom/LabelCache.h"
 #include "maproom/MapTables.h"
 #include "surface/KV8ImageData.h"
 
@@ -190,8 +191,7 @@ void TMapRoom::MakeLabels() {
   if (names != LabelNames) {
     TKV8ImageData* map = MapImage->GetSurface();
     LabelPlan = names.empty() ? TLabelPlan{}
-                              : PlanCountryLabels(names, LabelGroundFrom(*NationsImage->GetSurface(), *NamesImage->GetSurface(),
-                                                                         map->Width, map->Height));
+                              : CachedCountryLabels(names, *NationsImage->GetSurface(), *NamesImage->GetSurface(), map->Width, map->Height);
     LabelNames = names;
   }
   const bool translated = std::any_of(LabelPlan.Labels.begin(), LabelPlan.Labels.end(), [](const auto& l) { return l.has_value(); });

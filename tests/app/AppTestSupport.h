@@ -224,6 +224,8 @@ inline TProgramOptions TestProgramOptions(const std::string& testName, const QSt
   options.InstallEngineServices = false;
   options.DisplayDepth = 32;
   options.CapsLock = [] { return false; };
+  // The map's translated labels are kept in the test's own folder, never in the user's cache.
+  options.CacheFolder = MakeTestFolder(testName + "-cache") + "Orvanto/";
   return options;
 }
 

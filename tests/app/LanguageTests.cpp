@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,6 +23,7 @@
 #include "app/Language.h"
 #include "app/Program.h"
 #include "app/Settings.h"
+#include "foundation/Stream.h"
 
 namespace orv::test {
 namespace {
@@ -116,6 +119,41 @@ TEST_F(ProgramLanguage, StartsInTheLocalesLanguage) {
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Anleitung"));
     EXPECT_EQ(form.Teaching->mnuLanguage->title(), QStringLiteral("&Sprache: Deutsch"));
   });
+}
+
+// The German labels' layout is written at the first start and read, not laid out and written
+// again, at the next; a damaged file is written anew.
+TEST_F(ProgramLanguage, LaterStartsTakeTheLabelsFromTheCache) {
+  ORVANTO_NEEDS_ISO_CODES();
+  const TScopedEnvironment lang("LANG", "de_DE.UTF-8");
+  const auto cacheFiles = [&] {
+    std::vector<std::filesystem::path> files;
+    if (std::filesystem::is_directory(Options.CacheFolder))
+      for (const auto& entry : std::filesystem::directory_iterator(Options.CacheFolder)) files.push_back(entry.path());
+    return files;
+  };
+  const auto inode = [](const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  EXPECT_TRUE(cacheFiles().empty());
+  Start([](TFormMain&, TDlgAbout&, TDlgHelp&) {});
+  const std::vector<std::filesystem::path> written = cacheFiles();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(written[0].filename().string().rfind("labels-", 0), 0u) << written[0];
+  const std::vector<uint8_t> bytes = ReadWholeFile(written[0].string());
+  const ino_t first = inode(written[0]);
+
+  // Every write replaces the file whole, under a new inode: the same one means it was only read.
+  Start([](TFormMain&, TDlgAbout&, TDlgHelp&) {});
+  EXPECT_EQ(cacheFiles(), written);
+  EXPECT_EQ(inode(written[0]), first);
+
+  std::vector<uint8_t> damaged = bytes;
+  damaged[damaged.size() / 2] ^= 0xff;
+  WriteWholeFile(written[0].string(), damaged);
+  Start([](TFormMain&, TDlgAbout&, TDlgHelp&) {});
+  EXPECT_EQ(ReadWholeFile(written[0].string()), bytes);
 }
 
 TEST_F(ProgramLanguage, TheLearnersChoiceComesBeforeTheLocale) {

@@ -46,7 +46,12 @@ TEST_F(X11LaunchTest, WindowCarriesTheProgramsIcon) {
   ASSERT_NE(window, 0u) << program.Stop().constData();
   // "_NET_WM_ICON(CARDINAL) = 	Icon (16 x 16): ..." with -len, or the numbers: width, height,
   // then the pixels of each size the icon comes in.
-  const QByteArray icon = Property(window, QStringLiteral("_NET_WM_ICON"));
+  // The icon is set once the program's event loop runs, a moment after the window shows.
+  QByteArray icon;
+  for (int i = 0; i < 100 && !icon.startsWith("_NET_WM_ICON(CARDINAL) ="); ++i) {
+    if (i > 0) QThread::msleep(100);
+    icon = Property(window, QStringLiteral("_NET_WM_ICON"));
+  }
   EXPECT_TRUE(icon.startsWith("_NET_WM_ICON(CARDINAL) =")) << icon.left(200).constData();
   for (const int size : {16, 32, 48}) {
     const QByteArray sizeLine = QByteArray("Icon (") + QByteArray::number(size) + " x " + QByteArray::number(size) + ")";
