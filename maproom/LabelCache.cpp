@@ -139,7 +139,7 @@ uint64_t LabelMapDigest(TKV8ImageData& nations, TKV8ImageData& namesSheet, int m
   hash.Bytes(NationMapPos, sizeof NationMapPos);
   hash.Bytes(NationSpriteRect, sizeof NationSpriteRect);
   hash.Bytes(NationColour, sizeof NationColour);
-  hash.Bytes(NationListIndex, sizeof NationListIndex);
+  hash.Bytes(NationListIndex.data(), NationListIndex.size() * sizeof NationListIndex[0]);
   hash.Bytes(LabelPos, sizeof LabelPos);
   hash.Bytes(LabelRect, sizeof LabelRect);
   for (const char* name : CountryNames) hash.Text(name);

@@ -34,7 +34,7 @@ static double CpuTime(pid_t pid) {
   double total = 0;
   while (const struct dirent* task = readdir(tasks)) {
     if (task->d_name[0] == '.') continue;
-    char file[320];
+    char file[sizeof folder + sizeof task->d_name + 16];
     snprintf(file, sizeof file, "%s/%s/schedstat", folder, task->d_name);
     if (FILE* f = fopen(file, "r")) {
       double ns = 0;
