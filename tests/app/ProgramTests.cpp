@@ -508,21 +508,26 @@ TEST(InstanceLockTest, LockAndSocketLiveInAFolderOfTheUsersOwn) {
   }
 }
 
+// A later copy finds the first running and its notice arrives there, once and whole.
+void ExpectTheNoticeArrives(TQtInstanceLock& first, TQtInstanceLock& second) {
+  std::vector<QByteArray> notices;
+  first.OnNotice = [&](const QByteArray& notice) { notices.push_back(notice); };
+  EXPECT_EQ(second.Acquire(), TQtInstanceLock::TResult::Running);
+  EXPECT_TRUE(second.Notify("Check for Orvanto instance"));
+  QDeadlineTimer limit(10000);
+  while (notices.empty() && !limit.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  first.OnNotice = nullptr;
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], QByteArray("Check for Orvanto instance"));
+}
+
 TEST(InstanceLockTest, SecondLockFindsTheFirstAndItsNoticeArrives) {
   const QString name = QStringLiteral("OVT32-locktest");
   TQtInstanceLock first(name);
   ASSERT_EQ(first.Acquire(), TQtInstanceLock::TResult::First);
   EXPECT_TRUE(first.Listening());
-  std::vector<QByteArray> notices;
-  first.OnNotice = [&](const QByteArray& notice) { notices.push_back(notice); };
-
   TQtInstanceLock second(name);
-  EXPECT_EQ(second.Acquire(), TQtInstanceLock::TResult::Running);
-  EXPECT_TRUE(second.Notify("Check for Orvanto instance"));
-  QDeadlineTimer limit(10000);
-  while (notices.empty() && !limit.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0], QByteArray("Check for Orvanto instance"));
+  ExpectTheNoticeArrives(first, second);
 
   // Another user's copy uses another name and is not in the way.
   TQtInstanceLock otherUser(QStringLiteral("OVT32-locktest-someone-else"));
@@ -542,16 +547,8 @@ TEST(InstanceLockTest, NoticeArrivesThroughAFolderTooDeepForASocketAddress) {
   EXPECT_TRUE(first.Listening());
   EXPECT_EQ(first.ListenProblem(), QString());
   EXPECT_TRUE(std::filesystem::is_socket(folder + "/OVT32-deep"));
-  std::vector<QByteArray> notices;
-  first.OnNotice = [&](const QByteArray& notice) { notices.push_back(notice); };
-
   TQtInstanceLock second(name, QString::fromStdString(folder));
-  EXPECT_EQ(second.Acquire(), TQtInstanceLock::TResult::Running);
-  EXPECT_TRUE(second.Notify("Check for Orvanto instance"));
-  QDeadlineTimer limit(10000);
-  while (notices.empty() && !limit.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0], QByteArray("Check for Orvanto instance"));
+  ExpectTheNoticeArrives(first, second);
 }
 
 TEST(InstanceLockTest, LockIsFreeAgainWhenTheFirstCopyEnds) {
