@@ -235,9 +235,9 @@ void TFormMain::FormCreate() {
     World->Initialize("");
     LoadCursors();
     lblInstructions->setText(ToQString(LocalResText(kResExploreHint)));
-    // The names go to the world before the map room is entered, so that it lays out its labels
-    // once, as it enters.
-    World->SetCountryLabels(MapLabelNames(ShownNames, CurrentLanguage()));
+    // The names go to the map room before it is entered, so that it lays out its labels once,
+    // as it enters.
+    SetCountryLabelsOfEveryMap(MapLabelNames(ShownNames, CurrentLanguage()));
     World->Start();
   } catch (const std::exception& e) {
     Services.Boxes->Plain(Format(StartupProblemText(), ApplicationTitle, e.what()));

@@ -20,6 +20,14 @@ TMapRoom* KeyboardRoom() {
 }
 
 // The highlight is the question of an Identify round.
+void MoveHighlight(TMapMove move) {
+  if (TMapTeaching* map = CurrentMapTeaching()) map->MoveHighlight(move);
+}
+
+void PressHighlight() {
+  if (TMapTeaching* map = CurrentMapTeaching()) map->PressHighlight();
+}
+
 bool HighlightIsQuestion(TMapRoom& room) { return room.Mode == QuizModeIdentify && !World->MapHoverAllowed(); }
 
 // The arrows move the highlight unless a flash holds the map still or the highlight is the
@@ -50,7 +58,7 @@ void TMapKeyboard::MapChanged() {
   // No country's name without a highlight, nor for a question: it would give the answer away.
   if (!room->HasHighlight || HighlightIsQuestion(*room)) SetPointedName(std::string());
   if (!room->HasHighlight && View->hasFocus() && MovesHighlight(*room))
-    Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
+    Guarded([] { MoveHighlight(TMapMove::Centre); });
 }
 
 template <class F>
@@ -92,9 +100,9 @@ bool TMapKeyboard::MapKey(int key) {
       // With no country highlighted (the pointer over the sea) the key first shows the one it
       // would answer with.
       if (room->HasHighlight)
-        Guarded([] { World->PressMapHighlight(); });
+        Guarded([] { PressHighlight(); });
       else
-        Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
+        Guarded([] { MoveHighlight(TMapMove::Centre); });
       return true;
     }
     default:
@@ -102,13 +110,13 @@ bool TMapKeyboard::MapKey(int key) {
   }
   TMapRoom* room = KeyboardRoom();
   if (!room || !MovesHighlight(*room)) return false;
-  Guarded([move] { World->MoveMapHighlight(move); });
+  Guarded([move] { MoveHighlight(move); });
   return true;
 }
 
 void TMapKeyboard::FocusGained() {
   TMapRoom* room = KeyboardRoom();
-  if (room && MovesHighlight(*room)) Guarded([] { World->MoveMapHighlight(TMapMove::Centre); });
+  if (room && MovesHighlight(*room)) Guarded([] { MoveHighlight(TMapMove::Centre); });
 }
 
 }  // namespace orv

@@ -7,7 +7,7 @@
 namespace orv {
 
 // The names the map's labels show: the list's names (by list index) in a translated language,
-// none in English, whose labels are the map's own pictures (TWorld::SetCountryLabels).
+// none in English, whose labels are the map's own pictures (TMapTeaching::SetCountryLabels).
 std::vector<std::string> MapLabelNames(const std::vector<std::string>& listNames, const std::string& language);
 
 }  // namespace orv

@@ -7,6 +7,7 @@
 #include "app/Random.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
+#include "maproom/MapTeaching.h"
 
 namespace orv {
 
@@ -213,10 +214,11 @@ std::string TQuizController::FinishedText(uint16_t finished) const {
 }
 
 void TQuizController::ShowRoundOnMap() {
-  if (!RoundOnMapText.empty() && World)
+  TMapTeaching* map = CurrentMapTeaching();
+  if (!RoundOnMapText.empty() && map)
     for (int i = 0; i < QuestionCount(); ++i) {
       const int country = QuestionOrder[static_cast<size_t>(i)];
-      World->ShowRoundAnswer(country, !View.IsMarked(country));
+      map->MarkRound(TWorld::NationFromListIndex(country), !View.IsMarked(country));
     }
   if (Listener) Listener->RoundChanged();
 }

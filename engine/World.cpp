@@ -405,41 +405,6 @@ void TWorld::ReportCountryClicked(int nation) {
 
 bool TWorld::MapHoverAllowed() { return QuizHost ? QuizHost->IsBrowsing() : true; }
 
-void TWorld::SetCountryLabels(const std::vector<std::string>& names) {
-  CountryLabelNames = names;
-  if (CurrentRoom) CurrentRoom->RunScript("COUNTRY_LABELS", "");
-}
-
-void TWorld::RevealCountry(int listIndex) {
-  if (CurrentRoom) CurrentRoom->RunScript("REVEAL_COUNTRY", std::to_string(NationFromListIndex(listIndex)));
-}
-
-void TWorld::FlashCountry(int listIndex, bool on) {
-  if (!CurrentRoom) return;
-  if (on)
-    CurrentRoom->RunScript("FLASH_ON", std::to_string(NationFromListIndex(listIndex)));
-  else
-    CurrentRoom->RunScript("FLASH_OFF", "");
-}
-
-void TWorld::EndFlash() {
-  if (CurrentRoom) CurrentRoom->RunScript("FLASH_END", "");
-}
-
-void TWorld::ShowRoundAnswer(int listIndex, bool right) {
-  if (CurrentRoom)
-    CurrentRoom->RunScript(right ? "ROUND_RIGHT" : "ROUND_WRONG", std::to_string(NationFromListIndex(listIndex)));
-}
-
-void TWorld::MoveMapHighlight(TMapMove move) {
-  static constexpr const char* kMoveNames[] = {"LEFT", "RIGHT", "UP", "DOWN", "CENTRE"};
-  if (CurrentRoom) CurrentRoom->RunScript("MOVE_HIGHLIGHT", kMoveNames[static_cast<int>(move)]);
-}
-
-void TWorld::PressMapHighlight() {
-  if (CurrentRoom) CurrentRoom->RunScript("PRESS_HIGHLIGHT", "");
-}
-
 // ---- saved games ----
 
 void TWorld::LoadGame() {

@@ -75,10 +75,6 @@ class TQuizHost {
   virtual bool IsBrowsing() = 0;
 };
 
-// A keyboard step of the map's highlight: to the nearest country in a direction, or (Centre) to
-// the country nearest the middle of the view when none is highlighted.
-enum class TMapMove { Left, Right, Up, Down, Centre };
-
 class TWorld final : public TPaintBoxEvents, public TRoomScriptTarget {
  public:
   // Builds the world on the panel: sets ViewWidth/ViewHeight from the caps, creates the paint
@@ -144,28 +140,6 @@ class TWorld final : public TPaintBoxEvents, public TRoomScriptTarget {
   bool MapHoverAllowed();
   // The quiz host (not owned), or nullptr.
   void SetQuizHost(TQuizHost* host) { QuizHost = host; }
-  // The map's name labels in the learner's language: the country names by list index (0..38),
-  // UTF-8, as the list shows them; the map writes them in capitals itself, and keeps a country's
-  // English label where its name is missing or empty, equals the built-in English name, has a
-  // letter the label font lacks (LabelFontHas) or finds no room on the map. An empty list brings
-  // back the built-in English labels. The current room gets the script "COUNTRY_LABELS"; a room
-  // entered later reads the names from CountryLabels.
-  void SetCountryLabels(const std::vector<std::string>& names);
-  const std::vector<std::string>& CountryLabels() const { return CountryLabelNames; }
-
-  // Toward the map, for practice and keyboard play (list indexes, as above):
-  // "REVEAL_COUNTRY" brings a country into view as "SELECT_COUNTRY" does, without highlighting
-  // it; "FLASH_ON" (a nation) and "FLASH_OFF" show and hide a country in its highlight colour
-  // while the map holds still, until "FLASH_END"; "ROUND_RIGHT" and "ROUND_WRONG" (a nation)
-  // colour a country of a finished round until the mode changes; "MOVE_HIGHLIGHT" ("LEFT",
-  // "RIGHT", "UP", "DOWN", "CENTRE") moves the highlight by keyboard, and "PRESS_HIGHLIGHT"
-  // answers with the highlighted country as a press on the map would.
-  void RevealCountry(int listIndex);
-  void FlashCountry(int listIndex, bool on);
-  void EndFlash();
-  void ShowRoundAnswer(int listIndex, bool right);
-  void MoveMapHighlight(TMapMove move);
-  void PressMapHighlight();
 
   bool QuitRequested() const { return (Flags & wfQuitRequested) != 0; }
   bool Busy() const { return (Flags & wfBusy) != 0; }
@@ -195,7 +169,6 @@ class TWorld final : public TPaintBoxEvents, public TRoomScriptTarget {
 
   bool TickRunning = false;
   TQuizHost* QuizHost = nullptr;
-  std::vector<std::string> CountryLabelNames;
 };
 
 }  // namespace orv

@@ -186,8 +186,7 @@ void TMapRoom::DrawName(TKV8ImageData* surface, int label) {
 }
 
 void TMapRoom::MakeLabels() {
-  static const std::vector<std::string> kEnglish;
-  const std::vector<std::string>& names = World ? World->CountryLabels() : kEnglish;
+  const std::vector<std::string>& names = CountryLabelNames;
   if (names != LabelNames) {
     TKV8ImageData* map = MapImage->GetSurface();
     LabelPlan = names.empty() ? TLabelPlan{}
@@ -340,7 +339,6 @@ bool TMapRoom::RevealNation(int nation) {
 }
 
 void TMapRoom::RunScript(const std::string& name, const std::string& argument) {
-  if (RunPracticeScript(name, argument)) return;
   if (name == "SELECT_COUNTRY") {
     const int32_t nation = StrToInt(argument);
     if (nation < 0 || nation >= NationCount) return;
@@ -356,11 +354,14 @@ void TMapRoom::RunScript(const std::string& name, const std::string& argument) {
     HasHighlight = false;
     ClearPractice();
     if (HasImages() && World) Display(World->Work);
-  } else if (name == "COUNTRY_LABELS") {
-    if (!HasImages()) return;
-    MakeLabels();
-    if (ShowNames && World) Display(World->Work);
   }
+}
+
+void TMapRoom::SetCountryLabels(const std::vector<std::string>& names) {
+  CountryLabelNames = names;
+  if (!HasImages()) return;
+  MakeLabels();
+  if (ShowNames && World) Display(World->Work);
 }
 
 void RegisterMapRoomClass() {

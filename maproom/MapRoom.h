@@ -5,8 +5,8 @@
 // its shape from the "nations" sheet in its own colour, the name labels from the "names" sheet
 // are shown in Explore mode, and the room reports pointed-at and pressed countries to the quiz
 // through the world's bridge. The quiz sends "SELECT_COUNTRY" (a nation number) and "SET_MODE"
-// (0 Explore, 1 Find, 2 Identify) back. The labels are in the learner's language where the
-// world carries country names for them ("COUNTRY_LABELS", TWorld::SetCountryLabels).
+// (0 Explore, 1 Find, 2 Identify) back; the teaching features use its TMapTeaching side, which
+// also carries the country names for labels in the learner's language.
 //
 // The room script makes it for a MAPROOM line once the class is registered with the loader:
 // call RegisterMapRoomClass() before the world reads the script. The room needs a control box
@@ -24,6 +24,7 @@
 #include "maproom/CountryLabels.h"
 #include "maproom/LabelSheet.h"
 #include "maproom/MapTables.h"
+#include "maproom/MapTeaching.h"
 #include "maproom/NationCompass.h"
 
 namespace orv {
@@ -31,7 +32,7 @@ namespace orv {
 class THotImage;
 class TKV8ImageData;
 
-class TMapRoom : public TRoom {
+class TMapRoom : public TRoom, public TMapTeaching {
  public:
   explicit TMapRoom(std::string_view name);
   // Gives the three pictures back.
@@ -40,8 +41,7 @@ class TMapRoom : public TRoom {
   // Marks the map box as tracking hover, loads "map", "nations" and "names", shows the names,
   // clears the highlight and scrolls to the top-left corner.
   void Enter(const std::string& previousRoomName) override;
-  // "SELECT_COUNTRY", "SET_MODE" and "COUNTRY_LABELS" (the world's names for the labels have
-  // changed: the labels are made again and shown); other names are ignored. Numbers outside 0..41 (nations)
+  // "SELECT_COUNTRY" and "SET_MODE"; other names are ignored. Numbers outside 0..41 (nations)
   // and 0..2 (modes) are ignored too; a text that is not an integer raises the conversion error.
   void RunScript(const std::string& name, const std::string& argument) override;
   // The pointer logic of the map box: follow the pointer, highlight, report. Always false.
@@ -90,9 +90,16 @@ class TMapRoom : public TRoom {
   std::unique_ptr<TLabelSheet> LabelSheet;
 
   // ---- practice and keyboard play (MapRoomPractice.cpp) ----
-  // The scripts "REVEAL_COUNTRY", "FLASH_ON", "FLASH_OFF", "FLASH_END", "ROUND_RIGHT",
-  // "ROUND_WRONG", "MOVE_HIGHLIGHT" and "PRESS_HIGHLIGHT" (see TWorld); false for other names.
-  bool RunPracticeScript(const std::string& name, const std::string& argument);
+  void RevealCountry(int nation) override;
+  void Flash(int nation, bool shown) override;
+  void EndFlash() override;
+  void MarkRound(int nation, bool right) override;
+  // The highlight moves to another country (scrolled into view and reported as pointed at).
+  void MoveHighlight(TMapMove move) override;
+  void PressHighlight() override;
+  // The labels are made again and shown at once while the pictures are held.
+  void SetCountryLabels(const std::vector<std::string>& names) override;
+  const std::vector<std::string>& CountryLabels() const override { return CountryLabelNames; }
   // Brings a nation's main part into view as "SELECT_COUNTRY" does; true when the view moved.
   bool RevealNation(int nation);
   // A country with all its parts in one colour, exactly where its pixels are.
@@ -122,19 +129,15 @@ class TMapRoom : public TRoom {
   void ScrollByShifting(TKV8ImageData* work, Point oldScroll, Point target);
   // Brings the highlighted country's main part into view.
   void RevealHighlighted();
-  // Keyboard play: the highlight moves to another country (scrolled into view and reported as
-  // pointed at), or answers as a press.
-  void MoveHighlight(const std::string& direction);
-  void PressHighlight();
   void SetFlash(int nation, bool shown);
-  void EndFlash();
   // A country of a finished round in the colour of its answer.
   void ShowRoundAnswer(int nation, uint8_t colour);
   // While the names show, every label over the map rectangle is drawn again on top, clipped to
   // it.
   void DrawNamesOver(TKV8ImageData* surface, const Rect& onMap);
-  // Makes the label sheet for the world's country names (planned again when they changed).
+  // Makes the label sheet for CountryLabelNames (planned again when they changed).
   void MakeLabels();
+  std::vector<std::string> CountryLabelNames;
 
   // Each country's centre and neighbours on the map, worked out at the first keyboard move.
   std::optional<TNationCompass> Compass;

@@ -15,39 +15,35 @@ namespace orv {
 
 namespace {
 
-// The nation number of a script's argument, or -1 outside 0..41 (a text that is no integer
-// raises the conversion error).
-int NationArgument(const std::string& argument) {
-  const int32_t nation = StrToInt(argument);
-  return nation >= 0 && nation < NationCount ? nation : -1;
-}
+bool ValidNation(int nation) { return nation >= 0 && nation < NationCount; }
 
 bool SameCountry(int a, int b) { return MainNation(a) == MainNation(b); }
 
 }  // namespace
 
-bool TMapRoom::RunPracticeScript(const std::string& name, const std::string& argument) {
-  if (name == "REVEAL_COUNTRY") {
-    const int nation = NationArgument(argument);
-    if (nation >= 0 && RevealNation(nation) && HasImages() && World) Display(World->Work);
-  } else if (name == "FLASH_ON") {
-    const int nation = NationArgument(argument);
-    if (nation >= 0) SetFlash(nation, true);
-  } else if (name == "FLASH_OFF") {
+TMapTeaching* CurrentMapTeaching() { return World ? dynamic_cast<TMapTeaching*>(World->CurrentRoom) : nullptr; }
+
+void SetCountryLabelsOfEveryMap(const std::vector<std::string>& names) {
+  if (!World) return;
+  for (TIxoNode* node = World->Rooms.Next(nullptr); node; node = World->Rooms.Next(node))
+    if (auto* map = dynamic_cast<TMapTeaching*>(node)) map->SetCountryLabels(names);
+}
+
+void TMapRoom::RevealCountry(int nation) {
+  if (ValidNation(nation) && RevealNation(nation) && HasImages() && World) Display(World->Work);
+}
+
+void TMapRoom::Flash(int nation, bool shown) {
+  // Hiding needs no nation: it is the one flashed.
+  if (!shown) {
     if (FlashNation >= 0) SetFlash(FlashNation, false);
-  } else if (name == "FLASH_END") {
-    EndFlash();
-  } else if (name == "ROUND_RIGHT" || name == "ROUND_WRONG") {
-    const int nation = NationArgument(argument);
-    if (nation >= 0) ShowRoundAnswer(nation, name == "ROUND_RIGHT" ? RoundRightColour : RoundWrongColour);
-  } else if (name == "MOVE_HIGHLIGHT") {
-    MoveHighlight(argument);
-  } else if (name == "PRESS_HIGHLIGHT") {
-    PressHighlight();
-  } else {
-    return false;
+  } else if (ValidNation(nation)) {
+    SetFlash(nation, true);
   }
-  return true;
+}
+
+void TMapRoom::MarkRound(int nation, bool right) {
+  if (ValidNation(nation)) ShowRoundAnswer(nation, right ? RoundRightColour : RoundWrongColour);
 }
 
 void TMapRoom::ClearPractice() {
@@ -113,7 +109,7 @@ void TMapRoom::DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t c
   }
 }
 
-void TMapRoom::MoveHighlight(const std::string& direction) {
+void TMapRoom::MoveHighlight(TMapMove move) {
   if (HoldsStill() || !HasImages() || !World) return;
   // As for the pointer: during an Identify quiz the highlight is the question.
   if (Mode == QuizModeIdentify && !World->MapHoverAllowed()) return;
@@ -122,13 +118,13 @@ void TMapRoom::MoveHighlight(const std::string& direction) {
   if (!HasHighlight) {
     // The first step lands on the country nearest the middle of the view, whatever the key.
     target = NearestNationTo(Compass->Centres, Point{ScrollX + ViewWidth / 2, ScrollY + ViewHeight / 2});
-  } else if (direction == "LEFT") {
+  } else if (move == TMapMove::Left) {
     target = NearestNationToward(*Compass, Highlighted, TCompass::Left);
-  } else if (direction == "RIGHT") {
+  } else if (move == TMapMove::Right) {
     target = NearestNationToward(*Compass, Highlighted, TCompass::Right);
-  } else if (direction == "UP") {
+  } else if (move == TMapMove::Up) {
     target = NearestNationToward(*Compass, Highlighted, TCompass::Up);
-  } else if (direction == "DOWN") {
+  } else if (move == TMapMove::Down) {
     target = NearestNationToward(*Compass, Highlighted, TCompass::Down);
   }
   if (target < 0) return;

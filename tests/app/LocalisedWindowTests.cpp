@@ -303,9 +303,9 @@ const std::map<std::string, std::set<std::string>> kEnglishLabels = {
 };
 
 TEST_P(LocalisedLayout, TheMapsLabelsAreTheListsNames) {
-  // The world holds the list's names for the labels, and the map draws them from its own sheet.
+  // The map holds the list's names for its labels, and draws them from its own sheet.
   ASSERT_NE(World, nullptr);
-  EXPECT_EQ(World->CountryLabels(), Names);
+  EXPECT_EQ(Room->CountryLabels(), Names);
   ASSERT_NE(Room->LabelSheet, nullptr);
   const std::vector<std::string> english = LocalCountryNames("en");
   const std::set<std::string>& keptEnglish = kEnglishLabels.at(GetParam());

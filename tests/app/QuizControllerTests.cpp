@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
+#include "maproom/MapTeaching.h"
 #include "platform/FakePaintBox.h"
 
 namespace orv {
@@ -59,14 +60,34 @@ class TRecordingQuizView final : public TQuizView {
   std::string Score;
 };
 
-// The current room of the world: records the commands the quiz sends to the map.
-class TCommandRoom final : public TRoom {
+// The current room of the world: records the scripts and the teaching calls the quiz sends to
+// the map, the calls written as the command and its nation.
+class TCommandRoom final : public TRoom, public TMapTeaching {
  public:
   using TRoom::TRoom;
   void RunScript(const std::string& name, const std::string& argument) override {
     Commands.push_back(name + " " + argument);
   }
+  void RevealCountry(int nation) override { Commands.push_back("REVEAL_COUNTRY " + std::to_string(nation)); }
+  void Flash(int nation, bool shown) override {
+    Commands.push_back(shown ? "FLASH_ON " + std::to_string(nation) : std::string("FLASH_OFF "));
+  }
+  void EndFlash() override { Commands.push_back("FLASH_END "); }
+  void MarkRound(int nation, bool right) override {
+    Commands.push_back((right ? "ROUND_RIGHT " : "ROUND_WRONG ") + std::to_string(nation));
+  }
+  void MoveHighlight(TMapMove move) override {
+    static constexpr const char* kNames[] = {"LEFT", "RIGHT", "UP", "DOWN", "CENTRE"};
+    Commands.push_back(std::string("MOVE_HIGHLIGHT ") + kNames[static_cast<int>(move)]);
+  }
+  void PressHighlight() override { Commands.push_back("PRESS_HIGHLIGHT "); }
+  void SetCountryLabels(const std::vector<std::string>& names) override {
+    Labels = names;
+    Commands.push_back("COUNTRY_LABELS ");
+  }
+  const std::vector<std::string>& CountryLabels() const override { return Labels; }
   std::vector<std::string> Commands;
+  std::vector<std::string> Labels;
 };
 
 class QuizController : public ::testing::Test {
@@ -450,6 +471,36 @@ TEST_F(QuizController, WithoutAWorldTheQuizStillRuns) {
   Quiz.ModeClick(0);
   View.UserPicks(Quiz, 3);
   EXPECT_EQ(Quiz.Mode, 0);
+}
+
+// A plain room: the teaching calls find no map in it.
+class TPlainRoom final : public TRoom {
+ public:
+  using TRoom::TRoom;
+};
+
+TEST_F(QuizController, TeachingFindsTheCurrentMapAndLabelNamesReachEveryMap) {
+  EXPECT_EQ(CurrentMapTeaching(), static_cast<TMapTeaching*>(Room));
+  auto* later = new TCommandRoom("LATER");
+  Owned->AddRoom(later);
+  auto* plain = new TPlainRoom("PLAIN");
+  Owned->AddRoom(plain);
+  const std::vector<std::string> german = {"Albanien", "\xC3\x96sterreich"};
+  SetCountryLabelsOfEveryMap(german);  // a map not entered yet keeps them for when it is
+  EXPECT_EQ(Room->CountryLabels(), german);
+  EXPECT_EQ(later->CountryLabels(), german);
+  SetCountryLabelsOfEveryMap({});
+  EXPECT_TRUE(later->CountryLabels().empty());
+  EXPECT_EQ(later->Commands, (std::vector<std::string>{"COUNTRY_LABELS ", "COUNTRY_LABELS "}));
+  Owned->CurrentRoom = plain;
+  EXPECT_EQ(CurrentMapTeaching(), nullptr);
+  Owned->CurrentRoom = nullptr;
+  EXPECT_EQ(CurrentMapTeaching(), nullptr);
+  World = nullptr;
+  EXPECT_EQ(CurrentMapTeaching(), nullptr);
+  SetCountryLabelsOfEveryMap(german);  // no world: nothing, nothing fails
+  World = Owned.get();
+  Owned->CurrentRoom = Room;
 }
 
 }  // namespace

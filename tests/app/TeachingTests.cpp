@@ -137,7 +137,7 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
   }
   // Brings a country's known point into view without touching the highlight.
   void LookAt(int listIndex) {
-    World->RevealCountry(listIndex);
+    CurrentMapTeaching()->RevealCountry(TWorld::NationFromListIndex(listIndex));
     ASSERT_TRUE(PtInRect(Shown(), kKnownPoints[TWorld::NationFromListIndex(listIndex)].At));
   }
 

@@ -780,44 +780,5 @@ TEST(WorldBridge, ScriptsGoToTheCurrentRoomAndReportsToTheHost) {
   EXPECT_TRUE(World->MapHoverAllowed());
 }
 
-TEST(WorldBridge, PracticeAndKeyboardScriptsCarryNationNumbers) {
-  test::TWorldHarness h(false);
-  World->RevealCountry(9);  // no room: nothing is sent, nothing fails
-  World->FlashCountry(9, true);
-  World->EndFlash();
-  World->MoveMapHighlight(TMapMove::Left);
-  auto* room = new TScriptRoom("map");
-  World->AddRoom(room);
-  World->CurrentRoom = room;
-  World->RevealCountry(9);
-  World->FlashCountry(9, true);
-  World->FlashCountry(9, false);
-  World->EndFlash();
-  World->ShowRoundAnswer(29, true);
-  World->ShowRoundAnswer(30, false);
-  for (const TMapMove move : {TMapMove::Left, TMapMove::Right, TMapMove::Up, TMapMove::Down, TMapMove::Centre})
-    World->MoveMapHighlight(move);
-  World->PressMapHighlight();
-  EXPECT_EQ(room->Log, (std::vector<std::string>{"REVEAL_COUNTRY 10", "FLASH_ON 10", "FLASH_OFF ", "FLASH_END ",
-                                                 "ROUND_RIGHT 31", "ROUND_WRONG 33", "MOVE_HIGHLIGHT LEFT",
-                                                 "MOVE_HIGHLIGHT RIGHT", "MOVE_HIGHLIGHT UP", "MOVE_HIGHLIGHT DOWN",
-                                                 "MOVE_HIGHLIGHT CENTRE", "PRESS_HIGHLIGHT "}));
-}
-
-TEST(WorldBridge, CountryLabelNamesAreKeptAndAnnouncedToTheCurrentRoom) {
-  test::TWorldHarness h(false);
-  const std::vector<std::string> german = {"Albanien", "\xC3\x96sterreich"};
-  World->SetCountryLabels(german);  // no room yet: kept for the room entered later
-  EXPECT_EQ(World->CountryLabels(), german);
-  auto* room = new TScriptRoom("map");
-  World->AddRoom(room);
-  World->CurrentRoom = room;
-  World->SetCountryLabels({});
-  EXPECT_TRUE(World->CountryLabels().empty());
-  World->SetCountryLabels(german);
-  EXPECT_EQ(World->CountryLabels(), german);
-  EXPECT_EQ(room->Log, (std::vector<std::string>{"COUNTRY_LABELS ", "COUNTRY_LABELS "}));
-}
-
 }  // namespace
 }  // namespace orv

@@ -268,7 +268,7 @@ TEST_F(MapRoomWorld, AFlashedCountryIsRevealedAndTheMapHoldsStillUntilTheFlashEn
   const int greece = 15;
   ASSERT_FALSE(PtInRect(Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + 400, Room->ScrollY + 300},
                         kKnownPoints[greece].At));
-  W().RevealCountry(13);  // Greece's list index
+  Room->RevealCountry(TWorld::NationFromListIndex(13));  // Greece's list index
   EXPECT_EQ(Room->Highlighted, 17) << "revealing does not highlight";
   Rect shown;
   IntersectRect(shown, NationMapRect(greece), Rect{Room->ScrollX, Room->ScrollY, Room->ScrollX + 400, Room->ScrollY + 300});
@@ -278,13 +278,13 @@ TEST_F(MapRoomWorld, AFlashedCountryIsRevealedAndTheMapHoldsStillUntilTheFlashEn
 
   Host.Pointed.clear();
   for (int flash = 0; flash < 3; ++flash) {
-    W().FlashCountry(13, true);
+    Room->Flash(TWorld::NationFromListIndex(13), true);
     EXPECT_TRUE(ShapeHighlighted(greece));
     EXPECT_EQ(Snapshot(Work()), Reference());
     Move(Point{5, 5});
     Press(Point{390, 290});
     EXPECT_EQ(Scroll(), held);
-    W().FlashCountry(13, false);
+    Room->Flash(TWorld::NationFromListIndex(13), false);
     EXPECT_TRUE(ShapePlain(greece));
     EXPECT_EQ(Snapshot(Work()), Reference());
     Move(Point{395, 295});
@@ -292,7 +292,7 @@ TEST_F(MapRoomWorld, AFlashedCountryIsRevealedAndTheMapHoldsStillUntilTheFlashEn
   }
   EXPECT_TRUE(Host.Pointed.empty());
   EXPECT_TRUE(Host.Clicked.empty());
-  W().EndFlash();
+  Room->EndFlash();
   EXPECT_FALSE(Room->HoldsStill());
   Move(Point{5, 5});
   EXPECT_EQ(Scroll(), (Point{0, 0}));
@@ -331,10 +331,10 @@ TEST_F(MapRoomWorld, TheMapsEastEdgeHighlightsAndAnswersWithItsCountries) {
     Press(view);
     EXPECT_EQ(Host.Clicked, std::vector<int>{NationListIndex[e.Nation]});
   }
-  for (const int nation : {31, 40, 39}) W().ShowRoundAnswer(NationListIndex[nation], true);
+  for (const int nation : {31, 40, 39}) Room->MarkRound(TWorld::NationFromListIndex(NationListIndex[nation]), true);
   HoverMap(kSea);
   for (const int nation : {31, 40, 39}) {
-    W().RevealCountry(NationListIndex[nation]);
+    Room->RevealCountry(TWorld::NationFromListIndex(NationListIndex[nation]));
     EXPECT_EQ(unlit(nation, RoundRightColour), 0) << "nation " << nation;
   }
   EXPECT_EQ(Snapshot(Work()), Reference());
@@ -352,7 +352,7 @@ TEST_F(MapRoomWorld, AFinishedRoundColoursItsCountriesUntilTheModeChanges) {
   };
   const TAnswer kRound[] = {{11, 12, true}, {12, 14, false}, {8, 8, true}, {35, 38, false}};
   Host.Browsing = true;
-  for (const TAnswer& a : kRound) W().ShowRoundAnswer(a.ListIndex, a.Right);
+  for (const TAnswer& a : kRound) Room->MarkRound(TWorld::NationFromListIndex(a.ListIndex), a.Right);
   Room->SetScrollX(0);
   Room->SetScrollY(170);
   Room->Display(&Work());
@@ -388,10 +388,10 @@ TEST_F(MapRoomWorld, AfterAWholeIdentifyRoundEveryAskedCountryShowsItsAnswer) {
   ASSERT_TRUE(ShapeHighlighted(TWorld::NationFromListIndex(order.back())));
   Host.Browsing = true;
   const auto right = [](int country) { return country % 3 != 0; };
-  for (const int country : order) W().ShowRoundAnswer(country, right(country));
+  for (const int country : order) Room->MarkRound(TWorld::NationFromListIndex(country), right(country));
   EXPECT_EQ(Snapshot(Work()), Reference());
   for (const int country : order) {
-    W().RevealCountry(country);
+    Room->RevealCountry(TWorld::NationFromListIndex(country));
     const int nation = TWorld::NationFromListIndex(country);
     EXPECT_TRUE(ShapeInColour(nation, right(country) ? RoundRightColour : RoundWrongColour))
         << CountryNames[country] << (country == order.back() ? ", the last one asked" : "");
@@ -405,8 +405,8 @@ TEST_F(MapRoomWorld, AfterAWholeIdentifyRoundEveryAskedCountryShowsItsAnswer) {
 // pointer; one the round did not ask turns grey, never the reds and oranges of a highlight.
 TEST_F(MapRoomWorld, ThePointerOverAFinishedRoundKeepsEveryAnswerReadable) {
   W().SetQuizMode(QuizModeFind);
-  W().ShowRoundAnswer(NationListIndex[12], true);   // France
-  W().ShowRoundAnswer(NationListIndex[38], false);  // Switzerland
+  Room->MarkRound(TWorld::NationFromListIndex(NationListIndex[12]), true);   // France
+  Room->MarkRound(TWorld::NationFromListIndex(NationListIndex[38]), false);  // Switzerland
   const struct {
     int Nation;
     uint8_t Pointed;
@@ -420,14 +420,14 @@ TEST_F(MapRoomWorld, ThePointerOverAFinishedRoundKeepsEveryAnswerReadable) {
     EXPECT_EQ(Snapshot(Work()), Reference());
   }
   HoverMap(kSea);
-  W().RevealCountry(NationListIndex[12]);
+  Room->RevealCountry(TWorld::NationFromListIndex(NationListIndex[12]));
   EXPECT_TRUE(ShapeInColour(12, RoundRightColour));
   EXPECT_TRUE(ShapeInColour(38, RoundWrongColour));
   EXPECT_TRUE(ShapePlain(19));
   // The keyboard's highlight is shown the same way.
   W().SelectCountry(NationListIndex[38]);
   EXPECT_TRUE(ShapeInColour(38, RoundWrongPointedColour));
-  W().MoveMapHighlight(TMapMove::Left);
+  Room->MoveHighlight(TMapMove::Left);
   ASSERT_NE(Room->Highlighted, 38);
   EXPECT_TRUE(ShapeInColour(38, RoundWrongColour));
   EXPECT_EQ(Snapshot(Work()), Reference());
@@ -442,18 +442,18 @@ TEST_F(MapRoomWorld, AFlashLightsTheRightAnswerAloneWhileThePointerRests) {
   HoverMap(kKnownPoints[3].At);  // Belgium
   ASSERT_TRUE(ShapeHighlighted(3));
   const int netherlands = NationListIndex[26];
-  W().RevealCountry(netherlands);
+  Room->RevealCountry(TWorld::NationFromListIndex(netherlands));
   for (int flash = 0; flash < 2; ++flash) {
-    W().FlashCountry(netherlands, true);
+    Room->Flash(TWorld::NationFromListIndex(netherlands), true);
     EXPECT_TRUE(ShapeHighlighted(26));
     EXPECT_TRUE(ShapePlain(3));
     EXPECT_EQ(Snapshot(Work()), Reference());
-    W().FlashCountry(netherlands, false);
+    Room->Flash(TWorld::NationFromListIndex(netherlands), false);
     EXPECT_TRUE(ShapePlain(26));
     EXPECT_TRUE(ShapePlain(3));
     EXPECT_EQ(Snapshot(Work()), Reference());
   }
-  W().EndFlash();
+  Room->EndFlash();
   EXPECT_TRUE(ShapeHighlighted(3));
   EXPECT_TRUE(ShapePlain(26));
   EXPECT_EQ(Snapshot(Work()), Reference());
@@ -465,12 +465,12 @@ TEST_F(MapRoomWorld, AFlashLightsTheRightAnswerAloneWhileThePointerRests) {
 TEST_F(MapRoomWorld, TheKeyboardMovesTheHighlightAndAnswersInFind) {
   W().SetQuizMode(1);
   Host.Browsing = false;
-  W().MoveMapHighlight(TMapMove::Right);
+  Room->MoveHighlight(TMapMove::Right);
   ASSERT_TRUE(Room->HasHighlight);
   const int first = Room->Highlighted;
   EXPECT_EQ(first, NearestNationTo(NationCentres(*Sheet), Point{200, 150})) << "the first step lands mid-view";
   EXPECT_EQ(Host.Pointed, std::vector<int>{TWorld::ListIndexFromNation(first)});
-  W().MoveMapHighlight(TMapMove::Centre);
+  Room->MoveHighlight(TMapMove::Centre);
   EXPECT_EQ(Room->Highlighted, first) << "centring only starts";
 
   // Portugal, then the way east along the south: each step highlighted and in view.
@@ -480,7 +480,7 @@ TEST_F(MapRoomWorld, TheKeyboardMovesTheHighlightAndAnswersInFind) {
   const TNationCentres centres = NationCentres(*Sheet);
   int previous = 29;
   for (int step = 0; step < 4; ++step) {
-    W().MoveMapHighlight(TMapMove::Right);
+    Room->MoveHighlight(TMapMove::Right);
     const int now = Room->Highlighted;
     ASSERT_NE(now, previous);
     EXPECT_GT(centres[static_cast<size_t>(now)].X, centres[static_cast<size_t>(previous)].X);
@@ -493,21 +493,21 @@ TEST_F(MapRoomWorld, TheKeyboardMovesTheHighlightAndAnswersInFind) {
   }
   EXPECT_EQ(Host.Pointed.size(), 4u);
 
-  W().PressMapHighlight();
+  Room->PressHighlight();
   EXPECT_EQ(Host.Clicked, std::vector<int>{TWorld::ListIndexFromNation(previous)});
 
   // Explore: the keys move, Enter answers nothing; a running Identify quiz: the keys do nothing.
   W().SetQuizMode(0);
   Host.Clicked.clear();
-  W().MoveMapHighlight(TMapMove::Up);
+  Room->MoveHighlight(TMapMove::Up);
   EXPECT_TRUE(Room->HasHighlight);
-  W().PressMapHighlight();
+  Room->PressHighlight();
   EXPECT_TRUE(Host.Clicked.empty());
   W().SetQuizMode(2);
   W().SelectCountry(5);
-  W().MoveMapHighlight(TMapMove::Left);
+  Room->MoveHighlight(TMapMove::Left);
   EXPECT_EQ(Room->Highlighted, 5) << "the asked country stays highlighted";
-  W().PressMapHighlight();
+  Room->PressHighlight();
   EXPECT_TRUE(Host.Clicked.empty());
   ExpectScreenShowsWork();
 }

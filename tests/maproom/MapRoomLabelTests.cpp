@@ -74,15 +74,15 @@ TEST_F(MapRoomLabels, EnglishLabelsStayExactlyAsTheyWere) {
   const TPixels english = LettersOnTheMap();
   std::vector<std::string> englishNames(CountryNames, CountryNames + CountryCount);
   for (const std::vector<std::string>& names : {std::vector<std::string>{}, englishNames}) {
-    W().SetCountryLabels(names);
+    Room->SetCountryLabels(names);
     EXPECT_EQ(Room->LabelSheet, nullptr) << "the labels are drawn from \"names\"";
     EXPECT_EQ(Snapshot(Work()), before);
     EXPECT_EQ(LettersOnTheMap(), english);
   }
   // German and back: byte for byte as before.
-  W().SetCountryLabels(German());
+  Room->SetCountryLabels(German());
   EXPECT_NE(Snapshot(Work()), before);
-  W().SetCountryLabels({});
+  Room->SetCountryLabels({});
   EXPECT_EQ(Room->LabelSheet, nullptr);
   EXPECT_EQ(Snapshot(Work()), before);
   EXPECT_EQ(LettersOnTheMap(), english);
@@ -90,7 +90,7 @@ TEST_F(MapRoomLabels, EnglishLabelsStayExactlyAsTheyWere) {
 }
 
 TEST_F(MapRoomLabels, GermanLabelsAreDrawnWhereTheirPlanLaysThemAndNothingElseIs) {
-  W().SetCountryLabels(German());
+  Room->SetCountryLabels(German());
   ASSERT_NE(Room->LabelSheet, nullptr);
   EXPECT_EQ(Snapshot(Work()), Reference()) << "the view shows the new labels at once";
   const TPixels drawn = LettersOnTheMap();
@@ -114,7 +114,7 @@ TEST_F(MapRoomLabels, ACountryWhoseNameTheFontLacksKeepsItsEnglishLetters) {
   const TPixels english = LettersOnTheMap();
   std::vector<std::string> names = German();
   names[7] = "\xC4\x8C" "esko";  // Česko
-  W().SetCountryLabels(names);
+  Room->SetCountryLabels(names);
   EXPECT_FALSE(Room->LabelPlan.Translated(7));
   EXPECT_TRUE(Room->LabelPlan.Translated(14));
   const TPixels drawn = LettersOnTheMap();
@@ -128,7 +128,7 @@ TEST_F(MapRoomLabels, ACountryWhoseNameTheFontLacksKeepsItsEnglishLetters) {
 }
 
 TEST_F(MapRoomLabels, NoHighlightHidesALetterOfTheGermanLabels) {
-  W().SetCountryLabels(German());
+  Room->SetCountryLabels(German());
   for (const test::TKnownPoint& known : kKnownPoints) {
     SCOPED_TRACE("nation " + std::to_string(known.Nation));
     HoverMap(known.At);
@@ -147,7 +147,7 @@ TEST_F(MapRoomLabels, NoHighlightHidesALetterOfTheGermanLabels) {
 TEST_F(MapRoomLabels, LabelsSetInAQuizAppearInExploreAndStayWhenTheRoomIsEnteredAgain) {
   W().SetQuizMode(QuizModeFind);
   const std::vector<uint8_t> find = Snapshot(Work());
-  W().SetCountryLabels(German());
+  Room->SetCountryLabels(German());
   EXPECT_EQ(Snapshot(Work()), find) << "no labels in a quiz";
   W().SetQuizMode(QuizModeExplore);
   const TPixels german = LettersOnTheMap();
@@ -169,7 +169,7 @@ TEST_F(MapRoomLabels, LabelsSetInAQuizAppearInExploreAndStayWhenTheRoomIsEntered
 // saved as the one picture "view" of a library in the build tree (kv8 export turns it into the
 // PNG of docs/).
 TEST_F(MapRoomLabels, TheExploreViewInGermanIsSavedForTheReadme) {
-  W().SetCountryLabels(German());
+  Room->SetCountryLabels(German());
   HoverMap(Point{287, 388});
   ASSERT_EQ(Room->Highlighted, 14);
   for (int label : {14, 26, 22, 7, 1, 38}) EXPECT_TRUE(LabelShown(label)) << "label " << label;

@@ -230,7 +230,7 @@ TEST_F(MapWalks, TheScreenIsAlwaysAFullRedrawOfTheView) { RunEveryWalk(); }
 // The labels of another language lie elsewhere and reach further than the English ones; the
 // highlights and the shifting must bring them back just as whole.
 TEST_F(MapWalks, WithGermanLabelsTheScreenIsAlwaysAFullRedrawOfTheView) {
-  W().SetCountryLabels(test::IsoCountryNames().front().Names);
+  Room->SetCountryLabels(test::IsoCountryNames().front().Names);
   ASSERT_NE(Room->LabelSheet, nullptr);
   RunEveryWalk();
 }
