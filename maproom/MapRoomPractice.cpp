@@ -6,7 +6,6 @@
 #include "engine/World.h"
 #include "foundation/Exceptions.h"
 #include "foundation/ResText.h"
-#include "foundation/Text.h"
 #include "images/HotImage.h"
 #include "maproom/MapRoom.h"
 #include "surface/KV8ImageData.h"
