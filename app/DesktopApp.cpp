@@ -1,6 +1,8 @@
 #include "app/DesktopApp.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QSize>
 #include <QList>
@@ -68,6 +70,27 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   HeldMessages.push_back({type, category, context.file ? context.file : "", context.line,
                           context.function ? context.function : "", text});
 }
+
+// Sets the program's icon once a first window is on the screen (a failed start's message box
+// counts too).
+class TIconAfterFirstWindow : public QObject {
+ public:
+  explicit TIconAfterFirstWindow(QCoreApplication* application) : QObject(application) {
+    application->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, this, [this] {
+        QApplication::setWindowIcon(ProgramIcon());
+        deleteLater();
+      });
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -143,9 +166,9 @@ TDesktopApplication::TDesktopApplication(int& argc, char** argv) : QApplication(
   NoDisplay.Release();
   Scaling.Restore();
   IdentifyDesktopApplication();
-  // Reading the icon's pictures looks through Qt's image and icon plugins, which costs the first
-  // window a noticeable part of its start: the windows take the icon once the event loop runs.
-  QTimer::singleShot(0, this, [] { setWindowIcon(ProgramIcon()); });
+  // Reading the icon's pictures looks through Qt's image plugins and the icon theme, a tenth of
+  // the start: the windows take the icon once the first of them is on the screen.
+  new TIconAfterFirstWindow(this);
   InstallFontSubstitutes();
 }
 

@@ -179,13 +179,7 @@ void TFormMain::LayOut() {
   cmdHelp = new QToolButton(this);
   cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
   cmdHelp->setGeometry(400, 343, 25, 25);
-  QIcon glyph;
-  // The glyph in the forms for screens scaled by 1, 2 and 3; the icon shows the one that fits.
-  for (int scale = 1; scale <= 3; ++scale) {
-    glyph.addPixmap(HelpGlyph(true, scale), QIcon::Normal);
-    glyph.addPixmap(HelpGlyph(false, scale), QIcon::Disabled);
-  }
-  cmdHelp->setIcon(glyph);
+  cmdHelp->setIcon(HelpGlyphIcon());
   cmdHelp->setIconSize(QSize(19, 19));
   cmdHelp->setToolTip(QCoreApplication::translate("MainWindow", "Help & About"));
   // The button shows only a glyph: a screen reader says what its tooltip says.

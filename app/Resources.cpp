@@ -1,11 +1,16 @@
 #include "app/Resources.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
 #include "platform/qt/QtCursors.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace orv {
 
@@ -145,6 +150,36 @@ QPixmap HelpGlyph(bool enabled, int scale) {
   p.drawText(disc.adjusted(0, 0, 0, 0), Qt::AlignCenter, QStringLiteral("?"));
   return pixmap;
 }
+
+namespace {
+
+class THelpGlyphEngine : public QIconEngine {
+ public:
+  QIconEngine* clone() const override { return new THelpGlyphEngine(*this); }
+
+  // size is in the screen's pixels: 19 for a scale of 1, 38 for 2, ...
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int scale = std::max(1, (std::max(size.width(), size.height()) + 9) / 19);
+    const bool enabled = mode != QIcon::Disabled;
+    QPixmap& drawn = Drawn[{enabled, scale}];
+    if (drawn.isNull()) drawn = HelpGlyph(enabled, scale);
+    return drawn;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size.boundedTo(QSize(19, 19)); }
+
+ private:
+  std::map<std::pair<bool, int>, QPixmap> Drawn;
+};
+
+}  // namespace
+
+QIcon HelpGlyphIcon() { return QIcon(new THelpGlyphEngine); }
 
 QPixmap AboutPicture(int scale) {
   // A globe turned to Europe: sea, a few land shapes, the lines of latitude and longitude.

@@ -2,6 +2,7 @@
 // The program's own pictures: the two cursors (resources 3000 and 3001), the help button's two
 // glyphs and the About box picture. All are drawn here; nothing is loaded from files.
 #include <QCursor>
+#include <QIcon>
 #include <QPixmap>
 
 namespace orv {
@@ -20,6 +21,9 @@ const char* const* CursorResourceRows(int resource, int& hotX, int& hotY);
 // disabled button. Both pictures are drawn for a screen scaled by the whole factor scale, so
 // that their text and edges are as sharp as the window's own.
 QPixmap HelpGlyph(bool enabled, int scale = 1);
+// The help button's icon: the glyph is drawn for a screen's scale when a screen first asks for
+// it, so the start draws only the one it shows.
+QIcon HelpGlyphIcon();
 // The 64 x 64 picture of the About box.
 QPixmap AboutPicture(int scale = 1);
 

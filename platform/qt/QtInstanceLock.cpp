@@ -3,12 +3,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -43,7 +45,66 @@ QString PrivacyProblem(const QString& folder) {
   return QString();
 }
 
+// The address of the socket file at path; false when the path is too long for one.
+bool SocketAddressOf(const QByteArray& path, sockaddr_un& address) {
+  address = sockaddr_un{};
+  address.sun_family = AF_UNIX;
+  if (path.isEmpty() || static_cast<size_t>(path.size()) >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  return true;
+}
+
+QString ErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Lines longer than this are no notice: their sender is not listened to any further.
+constexpr qsizetype kLongestNotice = 256;
+
 }  // namespace
+
+// One later copy's connection: its notice lines are handed on as they arrive.
+class TQtInstanceLock::TSender : public QObject {
+ public:
+  TSender(int handle, TQtInstanceLock* lock) : QObject(lock), Handle(handle), Lock(lock),
+                                               Readable(handle, QSocketNotifier::Read) {
+    connect(&Readable, &QSocketNotifier::activated, this, [this] { Read(); });
+  }
+  ~TSender() override { Close(); }
+
+ private:
+  void Read() {
+    char chunk[512];
+    while (Handle >= 0) {
+      const ssize_t got = ::read(Handle, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      if (got <= 0) return Finish();
+      Pending.append(chunk, got);
+      qsizetype end;
+      while ((end = Pending.indexOf('\n')) >= 0) {
+        QByteArray line = Pending.left(end);
+        Pending.remove(0, end + 1);
+        if (line.size() > kLongestNotice) return Finish();
+        if (line.endsWith('\r')) line.chop(1);
+        if (Lock->OnNotice) Lock->OnNotice(line);
+      }
+      if (Pending.size() > kLongestNotice) return Finish();
+    }
+  }
+  void Finish() {
+    Close();
+    deleteLater();
+  }
+  void Close() {
+    Readable.setEnabled(false);
+    if (Handle >= 0) ::close(Handle);
+    Handle = -1;
+  }
+
+  int Handle;
+  TQtInstanceLock* Lock;
+  QSocketNotifier Readable;
+  QByteArray Pending;
+};
 
 QString InstanceNameForUser(const QString& base) { return base + u'-' + LoginName(); }
 
@@ -79,8 +140,7 @@ QString TQtInstanceLock::SocketAddress() {
 }
 
 TQtInstanceLock::~TQtInstanceLock() {
-  if (Server) Server->close();
-  Server.reset();
+  StopListening();
   if (Lock) Lock->unlock();
   if (FolderHandle >= 0) ::close(FolderHandle);
 }
@@ -101,47 +161,77 @@ TQtInstanceLock::TResult TQtInstanceLock::Acquire() {
     return TResult::Failed;
   }
   // The lock is ours, so a socket file of that name is a leftover of a copy that died.
-  const QString address = SocketAddress();
-  QLocalServer::removeServer(address);
-  Server = std::make_unique<QLocalServer>();
-  Server->setSocketOptions(QLocalServer::UserAccessOption);
-  connect(Server.get(), &QLocalServer::newConnection, this, [this] { NewConnection(); });
   // Without the socket the copy still runs; it only cannot be told about later copies.
-  if (!Server->listen(address)) ListenProblem_ = SocketPath() + QStringLiteral(": ") + Server->errorString();
+  const QByteArray path = QFile::encodeName(SocketAddress());
+  sockaddr_un address;
+  if (!SocketAddressOf(path, address)) {
+    ListenProblem_ = SocketPath() + QStringLiteral(": the socket's name is too long");
+    return TResult::First;
+  }
+  ::unlink(path.constData());
+  const int handle = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (handle < 0 || ::bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::chmod(path.constData(), 0600) != 0 || ::listen(handle, 16) != 0) {
+    ListenProblem_ = SocketPath() + QStringLiteral(": ") + ErrorText(errno);
+    if (handle >= 0) ::close(handle);
+    return TResult::First;
+  }
+  ListenHandle = handle;
+  Listener = std::make_unique<QSocketNotifier>(handle, QSocketNotifier::Read);
+  connect(Listener.get(), &QSocketNotifier::activated, this, [this] { AcceptSenders(); });
   return TResult::First;
 }
 
-void TQtInstanceLock::NewConnection() {
-  while (QLocalSocket* socket = Server->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      while (socket->canReadLine()) {
-        QByteArray line = socket->readLine(256);
-        while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-        if (OnNotice) OnNotice(line);
-      }
-      // A sender that never ends its line is not waited for beyond a short line.
-      if (socket->bytesAvailable() > 256) socket->abort();
-    });
+void TQtInstanceLock::AcceptSenders() {
+  while (ListenHandle >= 0) {
+    const int sender = ::accept4(ListenHandle, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (sender < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return;  // none waiting (or none that can be taken now: the notifier calls again)
+    }
+    new TSender(sender, this);
   }
+}
+
+void TQtInstanceLock::StopListening() {
+  Listener.reset();
+  if (ListenHandle < 0) return;
+  ::close(ListenHandle);
+  ListenHandle = -1;
+  // The socket file goes with the copy that made it while the lock is still ours.
+  ::unlink(QFile::encodeName(SocketAddress()).constData());
 }
 
 bool TQtInstanceLock::Notify(const QByteArray& notice, int timeoutMs) {
   if (Folder.isEmpty()) return false;
   // The first copy may still be starting: it takes the lock before it listens.
   QDeadlineTimer deadline(timeoutMs);
+  sockaddr_un address;
+  if (!SocketAddressOf(QFile::encodeName(SocketAddress()), address)) return false;
+  const QByteArray line = notice + '\n';
   while (true) {
-    QLocalSocket socket;
-    socket.connectToServer(SocketAddress());
-    if (socket.waitForConnected(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())))) {
-      socket.write(notice + '\n');
-      bool written = true;
-      while (written && socket.bytesToWrite() > 0)
-        written = socket.waitForBytesWritten(static_cast<int>(qMax<qint64>(1, deadline.remainingTime())));
-      socket.disconnectFromServer();
-      if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(100);
-      return written;
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (handle < 0) return false;
+    // A full queue of waiting senders (EAGAIN) is tried again like a copy not yet listening.
+    if (::connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+      qsizetype sent = 0;
+      while (sent < line.size()) {
+        const ssize_t n = ::send(handle, line.constData() + sent, static_cast<size_t>(line.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+          sent += n;
+          continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        pollfd writable{handle, POLLOUT, 0};
+        if (n < 0 && errno == EAGAIN && !deadline.hasExpired() &&
+            ::poll(&writable, 1, static_cast<int>(qMax<qint64>(1, deadline.remainingTime()))) > 0)
+          continue;
+        break;
+      }
+      ::close(handle);
+      return sent == line.size();
     }
+    ::close(handle);
     if (deadline.hasExpired()) return false;
     QThread::msleep(50);
   }

@@ -1,15 +1,17 @@
 #pragma once
 // One running copy per user. The first copy holds a lock file and listens on a local socket of
 // the same name; a later copy finds the lock taken, connects to the socket, sends a one-line
-// notice and ends. Both live in the user's own runtime folder, which no other account can
+// notice and ends. (Plain Unix sockets: Qt's network module would cost every start its loading.)
+// Both live in the user's own runtime folder, which no other account can
 // enter, so that nobody else can stand in the way of the program or listen in on its notices.
 #include <QByteArray>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+
+class QSocketNotifier;
 
 namespace orv {
 
@@ -57,10 +59,12 @@ class TQtInstanceLock final : public QObject {
   const QString& ListenProblem() const { return ListenProblem_; }
   // After Failed: the file or folder and what is wrong with it.
   const QString& Problem() const { return Problem_; }
-  bool Listening() const { return Server && Server->isListening(); }
+  bool Listening() const { return ListenHandle >= 0; }
 
  private:
-  void NewConnection();
+  class TSender;
+  void AcceptSenders();
+  void StopListening();
 
   QString Name_;
   QString Folder;
@@ -68,7 +72,8 @@ class TQtInstanceLock final : public QObject {
   QString ListenProblem_;
   int FolderHandle = -1;
   std::unique_ptr<QLockFile> Lock;
-  std::unique_ptr<QLocalServer> Server;
+  int ListenHandle = -1;
+  std::unique_ptr<QSocketNotifier> Listener;
 };
 
 }  // namespace orv

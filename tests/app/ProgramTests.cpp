@@ -10,7 +10,11 @@
 #include <QProcess>
 #include <QTest>
 #include <filesystem>
+#include <cstring>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "AppTestSupport.h"
@@ -549,6 +553,38 @@ TEST(InstanceLockTest, NoticeArrivesThroughAFolderTooDeepForASocketAddress) {
   EXPECT_TRUE(std::filesystem::is_socket(folder + "/OVT32-deep"));
   TQtInstanceLock second(name, QString::fromStdString(folder));
   ExpectTheNoticeArrives(first, second);
+}
+
+// Only whole short lines are notices: a sender that never ends its line, or sends one far too
+// long, is not listened to; two lines on one connection are two notices; the socket is the user's.
+TEST(InstanceLockTest, OnlyWholeShortLinesAreNotices) {
+  const QString name = QStringLiteral("OVT32-locktest-lines");
+  TQtInstanceLock first(name);
+  ASSERT_EQ(first.Acquire(), TQtInstanceLock::TResult::First);
+  struct stat info {};
+  ASSERT_EQ(::stat(QFile::encodeName(first.SocketPath()).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 077, 0u);
+  std::vector<QByteArray> notices;
+  first.OnNotice = [&](const QByteArray& notice) { notices.push_back(notice); };
+  const auto send = [&](const QByteArray& bytes) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(first.SocketAddress());
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(handle, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::write(handle, bytes.constData(), static_cast<size_t>(bytes.size())), bytes.size());
+    ::close(handle);
+  };
+  send(QByteArray(300, 'x'));                  // no end of line, too long
+  send(QByteArray(400, 'y') + "\nlater\n");    // too long: what follows is not read either
+  send("no end of line");
+  send("one\r\ntwo\n");
+  QDeadlineTimer limit(10000);
+  while (notices.size() < 2 && !limit.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+  first.OnNotice = nullptr;
+  EXPECT_EQ(notices, (std::vector<QByteArray>{"one", "two"}));
 }
 
 TEST(InstanceLockTest, LockIsFreeAgainWhenTheFirstCopyEnds) {
