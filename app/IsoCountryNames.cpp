@@ -6,6 +6,8 @@
 #include <libintl.h>
 #include <locale.h>
 #include <unicode/locid.h>
+#include <unicode/udata.h>
+#include <unicode/ures.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -183,14 +185,17 @@ std::vector<std::string> IsoCountryNames(const std::string& language, const TIso
 
 namespace {
 
-// Whether ICU has names in that language: for one it has no data for, ICU would answer in the
-// default locale's language.
+// Whether ICU has region names in that language: for one it has no data for, ICU would answer
+// in the default locale's language. Opening that one bundle costs far less than listing every
+// locale ICU knows.
 bool IcuSpeaks(const std::string& language) {
-  int32_t count = 0;
-  const icu::Locale* available = icu::Locale::getAvailableLocales(count);
-  return !language.empty() && std::any_of(available, available + count, [&](const icu::Locale& locale) {
-    return language == locale.getName();
-  });
+  if (language.empty()) return false;
+  UErrorCode status = U_ZERO_ERROR;
+  UResourceBundle* names = ::ures_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "region", language.c_str(), &status);
+  // A fallback to a parent or to the root bundle is no data of the language's own.
+  const bool own = U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING && status != U_USING_FALLBACK_WARNING;
+  ::ures_close(names);
+  return own;
 }
 
 std::optional<std::string> CldrName(const icu::Locale& inLanguage, const std::string& code) {
