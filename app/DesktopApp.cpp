@@ -2,6 +2,10 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QWindow>
 #include <QGuiApplication>
 #include <QSize>
@@ -12,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +98,44 @@ class TIconAfterFirstWindow : public QObject {
   }
 };
 
+// An icon read only when it is first drawn or measured.
+class TDeferredIconEngine : public QIconEngine {
+ public:
+  explicit TDeferredIconEngine(std::function<QIcon()> read) : Read(std::move(read)) {}
+  QIconEngine* clone() const override { return new TDeferredIconEngine(*this); }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().pixmap(size, mode, state);
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Icon().actualSize(size, mode, state);
+  }
+
+ private:
+  const QIcon& Icon() {
+    if (!Real) Real = Read();
+    return *Real;
+  }
+  std::function<QIcon()> Read;
+  std::optional<QIcon> Real;
+};
+
+// The desktop's style, except that the menu bar's overflow button (which a window of fixed size
+// never shows) reads its picture only when drawn: reading it would load every image plugin
+// before the first window.
+class TProgramStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+      return QProxyStyle::standardIcon(icon, option, widget);
+    return QIcon(new TDeferredIconEngine([base = QPointer<QStyle>(baseStyle()), icon] {
+      return base ? base->standardIcon(icon) : QIcon();
+    }));
+  }
+};
+
 }  // namespace
 
 QByteArray NoDisplayLine(const QByteArray& qtReason, const QByteArray& display, const QByteArray& waylandDisplay) {
@@ -169,6 +213,7 @@ TDesktopApplication::TDesktopApplication(int& argc, char** argv) : QApplication(
   // Reading the icon's pictures looks through Qt's image plugins and the icon theme, a tenth of
   // the start: the windows take the icon once the first of them is on the screen.
   new TIconAfterFirstWindow(this);
+  setStyle(new TProgramStyle);
   InstallFontSubstitutes();
 }
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -19,6 +20,28 @@
 #include "platform/qt/QtCursors.h"
 
 namespace orv {
+
+namespace {
+
+// The About picture, drawn when the box is first painted, for the scale of its screen: most
+// starts never show the box.
+class TAboutPictureLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const int scale = qMax(1, qRound(devicePixelRatioF()));
+    if (Picture.isNull() || qRound(Picture.devicePixelRatio()) != scale) Picture = AboutPicture(scale);
+    QPainter(this).drawPixmap(0, 0, Picture);
+  }
+
+ private:
+  QPixmap Picture;
+};
+
+}  // namespace
+
 
 std::function<bool(const QUrl&)> TDlgAbout::OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
@@ -58,10 +81,8 @@ TDlgAbout::TDlgAbout(QWidget* parent)
   Bevel1 = new TBevel(this);
   Bevel1->setGeometry(7, 8, 413, 233);
 
-  Image1 = new QLabel(this);
-  const QPixmap picture = AboutPicture(qMax(1, qRound(devicePixelRatioF())));
-  Image1->setPixmap(picture);
-  Image1->setGeometry(QRect(QPoint(17, 20), picture.deviceIndependentSize().toSize()));
+  Image1 = new TAboutPictureLabel(this);
+  Image1->setGeometry(17, 20, 64, 64);
 
   Label7 = MakeLabel(this, 97, 24, 140, 19, "The Tollivar", ArialFont(16, true));
   Label1 = MakeLabel(this, 112, 43, 286, 26, "Orvanto", TimesFont(24, true), Qt::AlignHCenter | Qt::AlignTop);
