@@ -27,6 +27,7 @@
 #include "app/QuizView.h"
 #include "app/Resources.h"
 #include "app/Startup.h"
+#include "app/Subjects.h"
 #include "app/TickAccounting.h"
 #include "engine/World.h"
 #include "foundation/Exceptions.h"
@@ -50,6 +51,9 @@ constexpr int kClientWidth = 579;
 constexpr int kClientHeight = 408;
 constexpr int kTickInterval = 55;
 constexpr int kListItemHeight = 14;
+// A flag in the list, 4:3.
+constexpr int kListFlagHeight = 12;
+constexpr int kListFlagWidth = 16;
 
 // A label with the window layouts' settings: font, colour, placement and size.
 QLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height) {
@@ -340,6 +344,8 @@ void TFormMain::DeliverListClick() {
 void TFormMain::rbModeClick(QRadioButton* sender) {
   try {
     if (Quiz) Quiz->ModeClick(ModeOf(sender));
+    // The flags' list shows the flags in some modes only.
+    lbxCountries->viewport()->update();
   } catch (const std::exception& e) {
     ShowFailure(e.what());
   }
@@ -356,6 +362,13 @@ void TFormMain::lbxCountriesDrawItem(QPainter& canvas, int index, const QRect& r
   canvas.setPen(selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text));
   if (item) {
     QRect place(rect.left() + 2, rect.top(), rect.width() - 2, rect.height());
+    if (Quiz && Quiz->Subject == TSubject::Flags && Quiz->Mode != QuizModeFind) {
+      // The flag before the name; in Find the flag asked about would be named beside it.
+      const QPixmap& flag = ListFlag(CountryOfItem(item));
+      const QSizeF size = flag.deviceIndependentSize();
+      canvas.drawPixmap(QPointF(place.left(), rect.top() + (rect.height() - size.height()) / 2), flag);
+      place.setLeft(place.left() + kListFlagWidth + 3);
+    }
     // A name wider than the list (a long name in some languages) is drawn narrower to fit
     // rather than cut off.
     const int width = QFontMetrics(font).horizontalAdvance(item->text());
@@ -369,16 +382,53 @@ void TFormMain::lbxCountriesDrawItem(QPainter& canvas, int index, const QRect& r
   canvas.restore();
 }
 
-std::string TFormMain::CountryName(int index) const { return QuizView ? QuizView->ItemText(index) : std::string(); }
+std::string TFormMain::CountryName(int index) const {
+  // The country's own name in every subject (the capitals' list shows other names).
+  if (Quiz) return Quiz->NameOfCountry(index);
+  return QuizView ? QuizView->ItemText(index) : std::string();
+}
 
 void TFormMain::ShowCountryNames(const std::vector<std::string>& names) {
   ShownNames = names;
+  FillList(names, ShownOrder(names, CurrentLanguage()));
+}
+
+void TFormMain::FillList(const std::vector<std::string>& names, const std::vector<int>& order) {
   lbxCountries->clear();
-  for (const int index : ShownOrder(names, CurrentLanguage())) {
+  for (const int index : order) {
     auto* item = new QListWidgetItem(ToQString(names[static_cast<size_t>(index)]));
     item->setData(kCountryIndexRole, index);
     lbxCountries->addItem(item);
   }
+}
+
+void TFormMain::ShowSubject(TSubject subject) {
+  if (!Quiz) return;
+  Quiz->Subject = subject;
+  Quiz->SubjectCountryNames = ShownNames;
+  if (subject == TSubject::Capitals) {
+    const std::vector<std::string> capitals = CapitalNames(CurrentLanguage());
+    FillList(capitals, SortedOrder(capitals, CurrentLanguage()));
+  } else {
+    ShowCountryNames(ShownNames);
+  }
+  try {
+    Quiz->ModeClick(Quiz->Mode);
+  } catch (const std::exception& e) {
+    ShowFailure(e.what());
+  }
+}
+
+const QPixmap& TFormMain::ListFlag(int listIndex) {
+  const int scale = qMax(1, qRound(lbxCountries->devicePixelRatioF()));
+  if (scale != ListFlagScale) {
+    ListFlags.clear();
+    for (int i = 0; i < kCountryCount; ++i) ListFlags.push_back(FlagPicture(i, kListFlagHeight, scale));
+    ListFlagScale = scale;
+  }
+  static const QPixmap none;
+  return listIndex >= 0 && listIndex < static_cast<int>(ListFlags.size()) ? ListFlags[static_cast<size_t>(listIndex)]
+                                                                           : none;
 }
 
 std::string TFormMain::StartupProblemText() {

@@ -7,6 +7,7 @@
 // list (lbxCountriesClick) and the map's reports; lbxCountriesDrawItem shows its wrong-answer
 // marks in bold.
 #include <QByteArray>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QWidget>
 #include <cstdint>
@@ -106,6 +107,10 @@ class TFormMain final : public QWidget {
   // The number of palette entries that had to be realised for the screen (0: none).
   int RealizeLibraryPalette();
 
+  // Shows the list of the subject (the country names; the capitals, sorted for the language; or
+  // the flags with the names), gives the quiz the subject, and starts the present mode afresh.
+  void ShowSubject(TSubject subject);
+
   // The name of a country (by list index), the mode number of a mode button.
   std::string CountryName(int index) const;
   static int ModeOf(const QRadioButton* button);
@@ -128,6 +133,10 @@ class TFormMain final : public QWidget {
   void LayOut();
   // Fills the list with the names (by list index) in the learner's order.
   void ShowCountryNames(const std::vector<std::string>& names);
+  // Fills the list with the names (by list index) in that order.
+  void FillList(const std::vector<std::string>& names, const std::vector<int>& order);
+  // The flag drawn in the list beside a country's name, for the list's screen.
+  const QPixmap& ListFlag(int listIndex);
   // The list's names at start: those of the names file when it holds one for every country
   // (else it says what is wrong with it), otherwise the names of the learner's language. Throws
   // when the names file cannot be read.
@@ -141,6 +150,9 @@ class TFormMain final : public QWidget {
   // The names the list shows, by list index.
   std::vector<std::string> ShownNames;
   std::unique_ptr<TKV8Library> ImageLibraryOwned;
+  // The flags of the list, drawn for ListFlagScale.
+  std::vector<QPixmap> ListFlags;
+  int ListFlagScale = 0;
   bool Shown = false;
   bool WorldCallRunning = false;
 };

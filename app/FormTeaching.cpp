@@ -24,6 +24,7 @@
 #include "app/Random.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "app/Subjects.h"
 #include "app/TeachTexts.h"
 #include "app/Widgets.h"
 #include "engine/World.h"
@@ -42,6 +43,8 @@ namespace {
 // them on, so that the three modes go on exactly as they always have.
 constexpr const char* kShowMeValue = "ShowMe";
 constexpr const char* kRoundOnMapValue = "RoundOnMap";
+// The subject asked about: "countries" (also when missing or unknown), "capitals" or "flags".
+constexpr const char* kSubjectValue = "Subject";
 
 std::string DefaultProgressFile() {
   return FromQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) + "/progress.json";
@@ -103,6 +106,13 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
 
   BuildMenus();
   MoveControlsBelowMenu();
+  std::string subjectKey;
+  if (Services.Settings && Services.Settings->ReadString(kOrvantoKey, kSubjectValue, subjectKey))
+    if (const std::optional<TSubject> subject = SubjectOfKey(subjectKey); subject && *subject != TSubject::Countries) {
+      Form.ShowSubject(*subject);
+      Record->SetSubject(*subject);
+      actSubjects[static_cast<size_t>(*subject)]->setChecked(true);
+    }
   if (TQtPaintBox* view = Form.pnlFrame->PaintBox())
     Keyboard = new TMapKeyboard(view, [this](const std::string& message) { Fail(message); });
   UpdateActions();
@@ -157,6 +167,7 @@ void TFormTeaching::BuildMenus() {
       if (checked) act->setChecked(true);
     });
   }
+  BuildSubjectEntries(quiz);
   quiz->addSeparator();
   actPractiseMistakes =
       action(quiz, TTeachText::MenuPractiseMistakes, QKeySequence(Qt::CTRL | Qt::Key_R), "actPractiseMistakes");
@@ -198,6 +209,37 @@ void TFormTeaching::BuildMenus() {
   connect(actFocusMap, &QAction::triggered, this, [this] {
     if (TQtPaintBox* view = Form.pnlFrame->PaintBox()) view->setFocus(Qt::ShortcutFocusReason);
   });
+}
+
+void TFormTeaching::BuildSubjectEntries(QMenu* quiz) {
+  quiz->addSeparator();
+  auto* subjects = new QActionGroup(this);
+  const TSubjectText texts[] = {TSubjectText::MenuCountries, TSubjectText::MenuCapitals, TSubjectText::MenuFlags};
+  const char* names[] = {"actCountries", "actCapitals", "actFlags"};
+  for (const TSubject subject : kSubjects) {
+    const size_t at = static_cast<size_t>(subject);
+    QAction* a = quiz->addAction(SubjectQText(texts[at]));
+    a->setObjectName(QString::fromLatin1(names[at]));
+    a->setShortcut(QKeySequence(QKeyCombination(Qt::CTRL, static_cast<Qt::Key>(Qt::Key_4 + static_cast<int>(at)))));
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setCheckable(true);
+    a->setChecked(subject == Form.Quiz->Subject);
+    Form.addAction(a);
+    subjects->addAction(a);
+    // Choosing the subject in use again changes nothing.
+    connect(a, &QAction::triggered, this, [this, subject] {
+      if (subject != Form.Quiz->Subject) ChooseSubject(subject);
+    });
+    actSubjects.push_back(a);
+  }
+}
+
+void TFormTeaching::ChooseSubject(TSubject subject) {
+  actSubjects[static_cast<size_t>(subject)]->setChecked(true);
+  Record->SetSubject(subject);
+  Form.ShowSubject(subject);
+  if (Services.Settings) Services.Settings->WriteString(kOrvantoKey, kSubjectValue, SubjectKey(subject));
+  UpdateActions();
 }
 
 void TFormTeaching::BuildLanguageMenu(QMenu* help) {
@@ -284,12 +326,13 @@ void TFormTeaching::PractiseMistakes() {
 
 void TFormTeaching::PractiseDue() {
   const TQuizKind kind = static_cast<TQuizKind>(PracticeMode());
-  const std::vector<int> round = DueRound(Record->Progress(), kind, Record->Now(), RandomInt);
+  const TSubject subject = Form.Quiz->Subject;
+  const std::vector<int> round = DueRound(Record->Progress(), subject, kind, Record->Now(), RandomInt);
   if (!round.empty()) {
     StartPractice(round);
     return;
   }
-  const std::optional<TClockTime> next = Record->Progress().NextDue(kind);
+  const std::optional<TClockTime> next = Record->Progress().NextDue(subject, kind);
   if (!next) {
     Services.Boxes->Plain(Format(TeachText(TTeachText::NothingDueYet), KindName(kind)));
     return;

@@ -56,6 +56,8 @@ class TFormTeaching final : public QObject, public TQuizListener {
   QAction* actShowMe = nullptr;
   QAction* actRoundOnMap = nullptr;
   QAction* actExport = nullptr;
+  // The subject: Countries, Capitals, Flags (kSubjects' order).
+  std::vector<QAction*> actSubjects;
   QAction* actQuit = nullptr;
   QAction* actInstructions = nullptr;
   QAction* actAbout = nullptr;
@@ -71,6 +73,9 @@ class TFormTeaching final : public QObject, public TQuizListener {
   void ExportResults();
   void SetShowMe(bool on);
   void SetRoundOnMap(bool on);
+  // Asks about that subject from now on (the list and the round change with it) and keeps the
+  // choice for the next start.
+  void ChooseSubject(TSubject subject);
   // Keeps the learner's language for the next start (a code, or "" for the locale's) and says
   // so when that changes the language.
   void ChooseLanguage(const std::string& code);
@@ -86,6 +91,7 @@ class TFormTeaching final : public QObject, public TQuizListener {
  private:
   void BuildMenus();
   void BuildLanguageMenu(QMenu* help);
+  void BuildSubjectEntries(QMenu* quiz);
   void MoveControlsBelowMenu();
   // The mode actions follow the mode buttons; the other actions are enabled when they can act.
   void UpdateActions();

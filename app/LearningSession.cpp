@@ -24,7 +24,7 @@ void TLearningSession::Answered(int mode, int asked, int given, bool right) {
   const TQuizKind kind = mode == static_cast<int>(TQuizKind::Identify) ? TQuizKind::Identify : TQuizKind::Find;
   Log.push_back(TAnswerRecord{now, kind, asked, given, right,
                               std::chrono::duration_cast<std::chrono::milliseconds>(now - AskedAt), PracticeRound});
-  Record.Record(kind, asked, right, now);
+  Record.Record(Subject, kind, asked, right, now);
   try {
     File.Save(Record);
   } catch (const std::exception& e) {

@@ -21,6 +21,8 @@ class TLearningSession {
   TProgressLoad Load();
   // Whether the answers from now on belong to a practice round (the export says so).
   void SetPracticeRound(bool practice) { PracticeRound = practice; }
+  // The subject the answers from now on are about: their progress is kept under it.
+  void SetSubject(TSubject subject) { Subject = subject; }
   void QuestionAsked(int mode, int asked);
   // Records the answer and writes the progress file. A write that fails is kept as the
   // session's save problem (the first one only) and tried again at the next answer.
@@ -41,6 +43,7 @@ class TLearningSession {
   std::vector<TAnswerRecord> Log;
   TClockTime AskedAt{};
   bool PracticeRound = false;
+  TSubject Subject = TSubject::Countries;
   bool SaveProblemTold = false;
   std::optional<std::string> SaveProblem;
 };

@@ -5,6 +5,7 @@
 
 #include "app/ProgramTexts.h"
 #include "app/Random.h"
+#include "app/Subjects.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
 #include "maproom/MapTeaching.h"
@@ -26,6 +27,17 @@ std::string TQuizController::CountryName(int listIndex) const {
   return listIndex >= 0 && listIndex < View.ItemCount() ? View.ItemText(listIndex) : std::string();
 }
 
+int TQuizController::FindSelection() const {
+  // A flag's name is the answer to its question: the list shows none.
+  return Subject == TSubject::Flags ? -1 : AskedIndex();
+}
+
+std::string TQuizController::NameOfCountry(int listIndex) const {
+  if (Subject == TSubject::Capitals && listIndex >= 0 && listIndex < static_cast<int>(SubjectCountryNames.size()))
+    return SubjectCountryNames[static_cast<size_t>(listIndex)];
+  return CountryName(listIndex);
+}
+
 bool TQuizController::IsBrowsing() {
   // While the right country is shown after the last miss the round is not over yet.
   return !ShowMe.Running() && (Mode == QuizModeExplore || Turn == QuestionCount());
@@ -39,7 +51,8 @@ void TQuizController::ModeClick(int mode) {
   RoundTotal = kTotal;
   if (World) World->SetQuizMode(mode);
   if (mode == QuizModeExplore) {
-    View.SetInstructions(LocalResText(kResExploreHint));
+    View.SetInstructionFlag(-1);
+    View.SetInstructions(ExploreText());
     View.SetScore("");
     if (Listener) Listener->RoundChanged();
     return;
@@ -105,13 +118,15 @@ std::string TQuizController::JoinFeedback(const std::optional<std::string>& feed
 // ---- Find ----
 
 void TQuizController::AskFindQuestion(const std::optional<std::string>& feedback) {
+  // The flag beside the question first: the feedback is measured against the line that is left.
+  View.SetInstructionFlag(Subject == TSubject::Flags && Turn < QuestionCount() ? AskedIndex() : -1);
   const std::string joined = JoinFeedback(feedback);
   std::string question;
   if (Turn < QuestionCount()) {
-    View.SetSelection(AskedIndex());
-    question = LocalResText(kResFindQuestion, Turn + 1, CountryName(View.Selection()));
+    View.SetSelection(FindSelection());
+    question = QuestionText(QuizModeFind);
   } else {
-    question = FinishedText(kResFindFinished);
+    question = ModeFinishedText(QuizModeFind);
     View.SetSelection(-1);
   }
   View.SetInstructions(joined + question);
@@ -127,13 +142,11 @@ void TQuizController::CountryClickedOnMap(int listIndex) {
   const int asked = AskedIndex();
   std::string feedback;
   const bool right = listIndex == asked;
-  if (right) {
-    feedback = LocalResText(kResFindRight, CountryName(asked));
+  feedback = FeedbackText(QuizModeFind, asked, listIndex);
+  if (right)
     ++RightCount;
-  } else {
-    feedback = LocalResText(kResFindWrong, CountryName(listIndex), CountryName(asked));
+  else
     View.SetMarked(asked, true);
-  }
   ++Turn;
   ShowScore();
   if (Listener) Listener->Answered(QuizModeFind, asked, listIndex, right);
@@ -158,22 +171,22 @@ void TQuizController::ListClick() {
   if (Mode == QuizModeExplore || Turn == QuestionCount()) {
     // A selection taken away (Control+press) names no country: the map is not asked to show one.
     if (World && selection >= 0) World->SelectCountry(selection);
+    if (Mode == QuizModeExplore && selection >= 0) ShowExplored(selection);
     return;
   }
   if (Mode == QuizModeFind) {
     // The list cannot answer a Find question: it keeps showing the asked name.
-    View.SetSelection(AskedIndex());
+    View.SetSelection(FindSelection());
     return;
   }
   // A selection taken away is no answer.
   if (Mode != QuizModeIdentify || selection < 0 || Turn > QuestionCount()) return;
   const int asked = AskedIndex();
   std::string feedback;
+  feedback = FeedbackText(QuizModeIdentify, asked, selection);
   if (selection == asked) {
-    feedback = LocalResText(kResIdentifyRight, CountryName(asked));
     ++RightCount;
   } else {
-    feedback = LocalResText(kResIdentifyWrong, CountryName(asked), CountryName(selection));
     View.SetMarked(asked, true);
     View.RepaintList();
   }
@@ -184,13 +197,14 @@ void TQuizController::ListClick() {
 }
 
 void TQuizController::AskIdentifyQuestion(const std::optional<std::string>& feedback) {
+  View.SetInstructionFlag(-1);
   const std::string joined = JoinFeedback(feedback);
   std::string question;
   if (Turn < QuestionCount()) {
-    question = LocalResText(kResIdentifyQuestion, Turn + 1);
+    question = QuestionText(QuizModeIdentify);
     if (World) World->SelectCountry(AskedIndex());
   } else {
-    question = FinishedText(kResIdentifyFinished);
+    question = ModeFinishedText(QuizModeIdentify);
   }
   View.SetSelection(-1);
   View.SetInstructions(joined + question);
@@ -204,12 +218,88 @@ void TQuizController::AskIdentifyQuestion(const std::optional<std::string>& feed
 void TQuizController::CountryPointedAt(int listIndex) {
   if (Listener) Listener->CountryPointed(listIndex);
   if (IsBrowsing()) View.SetSelection(listIndex);
+  if (Mode == QuizModeExplore && !ShowMe.Running()) ShowExplored(listIndex);
+}
+
+// ---- the subject's texts ----
+
+namespace {
+// The texts of a subject other than the countries, in the order of TQuizController's uses.
+struct TSubjectWords {
+  TSubjectText Explore, Pointed, FindQuestion, FindRight, FindWrong, FindFinished, IdentifyQuestion, IdentifyRight,
+      IdentifyWrong, IdentifyFinished;
+};
+constexpr TSubjectWords kCapitalWords{
+    TSubjectText::CapitalsExplore,         TSubjectText::CapitalPointed,         TSubjectText::CapitalFindQuestion,
+    TSubjectText::CapitalFindRight,        TSubjectText::CapitalFindWrong,       TSubjectText::CapitalFindFinished,
+    TSubjectText::CapitalIdentifyQuestion, TSubjectText::CapitalIdentifyRight,   TSubjectText::CapitalIdentifyWrong,
+    TSubjectText::CapitalIdentifyFinished};
+constexpr TSubjectWords kFlagWords{
+    TSubjectText::FlagsExplore,         TSubjectText::FlagPointed,       TSubjectText::FlagFindQuestion,
+    TSubjectText::FlagFindRight,        TSubjectText::FlagFindWrong,     TSubjectText::FlagFindFinished,
+    TSubjectText::FlagIdentifyQuestion, TSubjectText::FlagIdentifyRight, TSubjectText::FlagIdentifyWrong,
+    TSubjectText::FlagIdentifyFinished};
+const TSubjectWords& WordsOf(TSubject subject) { return subject == TSubject::Flags ? kFlagWords : kCapitalWords; }
+}  // namespace
+
+std::string TQuizController::ExploreText() const {
+  if (Subject == TSubject::Countries) return LocalResText(kResExploreHint);
+  return SubjectText(WordsOf(Subject).Explore);
+}
+
+std::string TQuizController::QuestionText(int mode) const {
+  const int asked = AskedIndex();
+  if (Subject == TSubject::Countries)
+    return mode == QuizModeFind ? LocalResText(kResFindQuestion, Turn + 1, CountryName(asked))
+                                : LocalResText(kResIdentifyQuestion, Turn + 1);
+  // In the capitals' list the asked item is its capital.
+  const TSubjectWords& words = WordsOf(Subject);
+  return SubjectText(mode == QuizModeFind ? words.FindQuestion : words.IdentifyQuestion,
+                     {std::to_string(Turn + 1), CountryName(asked)});
+}
+
+std::string TQuizController::FeedbackText(int mode, int asked, int given) const {
+  const bool right = given == asked;
+  if (Subject == TSubject::Countries) {
+    if (mode == QuizModeFind)
+      return right ? LocalResText(kResFindRight, CountryName(asked))
+                   : LocalResText(kResFindWrong, CountryName(given), CountryName(asked));
+    return right ? LocalResText(kResIdentifyRight, CountryName(asked))
+                 : LocalResText(kResIdentifyWrong, CountryName(asked), CountryName(given));
+  }
+  const TSubjectWords& words = WordsOf(Subject);
+  const TSubjectText text = mode == QuizModeFind ? (right ? words.FindRight : words.FindWrong)
+                                                 : (right ? words.IdentifyRight : words.IdentifyWrong);
+  // The capitals' list shows the capitals: CountryName gives the capital there.
+  const bool capitals = Subject == TSubject::Capitals;
+  return SubjectText(text, {NameOfCountry(asked), capitals ? CountryName(asked) : std::string(), NameOfCountry(given),
+                            capitals ? CountryName(given) : std::string()});
+}
+
+std::string TQuizController::ModeFinishedText(int mode) const {
+  if (Subject == TSubject::Countries)
+    return FinishedText(mode == QuizModeFind ? kResFindFinished : kResIdentifyFinished);
+  const TSubjectWords& words = WordsOf(Subject);
+  return WithRoundOnMap(SubjectText(mode == QuizModeFind ? words.FindFinished : words.IdentifyFinished));
+}
+
+void TQuizController::ShowExplored(int listIndex) {
+  if (Subject == TSubject::Countries) return;
+  const bool flags = Subject == TSubject::Flags;
+  View.SetInstructionFlag(flags ? listIndex : -1);
+  if (listIndex < 0 || listIndex >= View.ItemCount()) {
+    View.SetInstructions(ExploreText());
+    return;
+  }
+  View.SetInstructions(SubjectText(WordsOf(Subject).Pointed,
+                                   {NameOfCountry(listIndex), flags ? std::string() : CountryName(listIndex)}));
 }
 
 // ---- the end of a round ----
 
-std::string TQuizController::FinishedText(uint16_t finished) const {
-  const std::string text = LocalResText(finished);
+std::string TQuizController::FinishedText(uint16_t finished) const { return WithRoundOnMap(LocalResText(finished)); }
+
+std::string TQuizController::WithRoundOnMap(const std::string& text) const {
   return RoundOnMapText.empty() ? text : text + " " + RoundOnMapText;
 }
 

@@ -38,6 +38,8 @@ class TQuizView {
   // The pixel width of a text in the instruction line's font, and the instruction line's width.
   virtual int TextWidth(const std::string& text) const = 0;
   virtual int InstructionsWidth() const = 0;
+  // The flag of a country (list index) beside the instruction line, or none (-1).
+  virtual void SetInstructionFlag(int /*listIndex*/) {}
 };
 
 // Hears what happens in a quiz: the learner's record and the window's menus follow it.
@@ -89,6 +91,9 @@ class TQuizController final : public TQuizHost {
 
   // The list item's text ("" outside the list).
   std::string CountryName(int listIndex) const;
+  // The country's name in any subject: the list's item, or in a subject whose list shows other
+  // names (the capitals) the name SubjectCountryNames gives.
+  std::string NameOfCountry(int listIndex) const;
   // The list index being asked (valid while Turn is below QuestionCount()).
   int AskedIndex() const;
   // The number of questions of a quiz: the list's item count (39), never more than the order holds.
@@ -115,6 +120,13 @@ class TQuizController final : public TQuizHost {
   // The line added to the finishing text when the round is shown on the map ("" for none).
   std::string RoundOnMapText;
 
+  // What the quiz asks about: the one place the subject in use is kept. The window sets it with
+  // the list that goes with it (TFormMain::ShowSubject).
+  TSubject Subject = TSubject::Countries;
+  // The country names by list index, for a subject whose list shows other names (the capitals).
+  // (The list shows the flags in every mode but Find, where they would give the answer away.)
+  std::vector<std::string> SubjectCountryNames;
+
  private:
   // The start of a round whose questions are in order: marks cleared, Turn 0.
   void ResetRound();
@@ -124,6 +136,16 @@ class TQuizController final : public TQuizHost {
   void ShowRoundOnMap();
   // The finishing text with the line about the round on the map.
   std::string FinishedText(uint16_t finished) const;
+  std::string WithRoundOnMap(const std::string& text) const;
+  // The texts of the subject in use.
+  std::string ExploreText() const;
+  std::string QuestionText(int mode) const;
+  std::string FeedbackText(int mode, int asked, int given) const;
+  std::string ModeFinishedText(int mode) const;
+  // The list's selection during a Find question: the name asked, or none for a flag.
+  int FindSelection() const;
+  // In Explore, the country pointed at or picked in the list (-1: none) with its capital or flag.
+  void ShowExplored(int listIndex);
 
   TQuizView& View;
   TRandom Random;

@@ -1,13 +1,16 @@
 #include "app/QuizView.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "app/FormMain.h"
+#include "app/Subjects.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
@@ -129,5 +132,29 @@ int TFormQuizView::TextWidth(const std::string& text) const {
 }
 
 int TFormQuizView::InstructionsWidth() const { return Instructions->width(); }
+
+void TFormQuizView::SetInstructionFlag(int listIndex) {
+  if (listIndex == FlagShown) return;
+  if (!Flag) {
+    InstructionsPlace = Instructions->geometry();
+    Flag = new QLabel(Instructions->parentWidget());
+    Flag->setObjectName(QStringLiteral("imgFlag"));
+    Flag->setGeometry(InstructionsPlace.left(), InstructionsPlace.top() + (InstructionsPlace.height() - kFlagHeight) / 2,
+                      kFlagWidth, kFlagHeight);
+  }
+  FlagShown = listIndex;
+  if (listIndex < 0) {
+    Flag->hide();
+    Instructions->setGeometry(InstructionsPlace);
+    return;
+  }
+  // Drawn for the screen's whole scale factor, as the window's other pictures are.
+  const QScreen* screen = Flag->screen();
+  const int scale = std::max(1, qRound(screen ? screen->devicePixelRatio() : 1.0));
+  Flag->setPixmap(FlagPicture(listIndex, kFlagHeight, scale));
+  const int gap = 6;
+  Instructions->setGeometry(InstructionsPlace.adjusted(kFlagWidth + gap, 0, 0, 0));
+  Flag->show();
+}
 
 }  // namespace orv

@@ -2,6 +2,7 @@
 // The main window's side of the quiz: the country list and the instruction and score lines as
 // TQuizView sees them.
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <string>
 
@@ -36,6 +37,14 @@ class TFormQuizView final : public TQuizView {
   // In the instruction line's own (bold) font: that is where the text wraps.
   int TextWidth(const std::string& text) const override;
   int InstructionsWidth() const override;
+  // The flag stands at the start of the instruction line, which makes room for it.
+  void SetInstructionFlag(int listIndex) override;
+  // The flag shown beside the instruction line (-1: none), and its picture's label.
+  int InstructionFlag() const { return FlagShown; }
+  QLabel* FlagLabel() const { return Flag; }
+  // The flag's size beside the instruction line.
+  static constexpr int kFlagWidth = 36;
+  static constexpr int kFlagHeight = 27;
 
   // True while the quiz itself changes the list's selection; the list's selection-change
   // signal is then no click of the user.
@@ -61,6 +70,9 @@ class TFormQuizView final : public TQuizView {
   QLabel* Instructions;
   QLabel* Score;
   int SelectingDepth = 0;
+  QLabel* Flag = nullptr;
+  int FlagShown = -1;
+  QRect InstructionsPlace;
   bool PressedOnList = false;
   // Watches the list's mouse buttons and Enter key (a child of the list; gone with this view
   // or the list).

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace orv {
 
@@ -15,6 +17,27 @@ enum TQuizMode : uint8_t {
   QuizModeIdentify = 2,
 };
 constexpr bool IsQuizMode(int mode) { return mode >= QuizModeExplore && mode <= QuizModeIdentify; }
+
+// What the quiz asks about a country: the country itself on the map, its capital or its flag.
+// Countries is the program's first and default subject.
+enum class TSubject : uint8_t { Countries, Capitals, Flags };
+inline constexpr TSubject kSubjects[] = {TSubject::Countries, TSubject::Capitals, TSubject::Flags};
+
+// The subject's name in files and settings: "countries", "capitals", "flags".
+constexpr const char* SubjectKey(TSubject subject) {
+  switch (subject) {
+    case TSubject::Capitals: return "capitals";
+    case TSubject::Flags: return "flags";
+    case TSubject::Countries: break;
+  }
+  return "countries";
+}
+// The subject of a key, or none for a text that names none.
+constexpr std::optional<TSubject> SubjectOfKey(std::string_view key) {
+  for (const TSubject subject : kSubjects)
+    if (key == SubjectKey(subject)) return subject;
+  return std::nullopt;
+}
 
 // Countries of the list (list indexes 0..38).
 constexpr int CountryCount = 39;

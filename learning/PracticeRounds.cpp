@@ -17,13 +17,14 @@ std::vector<int> MistakesRound(std::vector<int> marked, const TRandomInt& random
   return marked;
 }
 
-std::vector<int> DueRound(const TProgress& progress, TQuizKind kind, TClockTime now, const TRandomInt& random) {
-  std::vector<int> due = progress.DueCountries(kind, now);
+std::vector<int> DueRound(const TProgress& progress, TSubject subject, TQuizKind kind, TClockTime now,
+                          const TRandomInt& random) {
+  std::vector<int> due = progress.DueCountries(subject, kind, now);
   // Shuffled first, so that the stable sort leaves equals in random order.
   Shuffle(due, random);
   std::stable_sort(due.begin(), due.end(), [&](int a, int b) {
-    const TLeitnerCard& ca = progress.Card(kind, a);
-    const TLeitnerCard& cb = progress.Card(kind, b);
+    const TLeitnerCard& ca = progress.Card(subject, kind, a);
+    const TLeitnerCard& cb = progress.Card(subject, kind, b);
     if (ca.Box != cb.Box) return ca.Box < cb.Box;
     return ca.Due < cb.Due;
   });

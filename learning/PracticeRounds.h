@@ -23,6 +23,11 @@ std::vector<int> MistakesRound(std::vector<int> marked, const TRandomInt& random
 
 // The countries of that kind that are due: the lowest box first, then the longest overdue;
 // countries alike in both come in random order. At most kDueRoundSize of them.
-std::vector<int> DueRound(const TProgress& progress, TQuizKind kind, TClockTime now, const TRandomInt& random);
+std::vector<int> DueRound(const TProgress& progress, TSubject subject, TQuizKind kind, TClockTime now,
+                          const TRandomInt& random);
+// The same for the subject Countries.
+inline std::vector<int> DueRound(const TProgress& progress, TQuizKind kind, TClockTime now, const TRandomInt& random) {
+  return DueRound(progress, TSubject::Countries, kind, now, random);
+}
 
 }  // namespace orv

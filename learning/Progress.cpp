@@ -19,10 +19,15 @@ constexpr int kVersion = 1;
 constexpr int kMaxNesting = 32;
 
 struct TKindName {
+  TSubject Subject;
   TQuizKind Kind;
   const char* Name;
 };
-constexpr TKindName kKindNames[] = {{TQuizKind::Find, "find"}, {TQuizKind::Identify, "identify"}};
+constexpr TKindName kKindNames[] = {
+    {TSubject::Countries, TQuizKind::Find, "find"},         {TSubject::Countries, TQuizKind::Identify, "identify"},
+    {TSubject::Capitals, TQuizKind::Find, "capitals-find"}, {TSubject::Capitals, TQuizKind::Identify, "capitals-identify"},
+    {TSubject::Flags, TQuizKind::Find, "flags-find"},       {TSubject::Flags, TQuizKind::Identify, "flags-identify"},
+};
 
 int CountryByName(std::string_view name) {
   for (int i = 0; i < CountryCount; ++i)
@@ -265,7 +270,7 @@ void TProgressSax::EntryDone() {
     Problems.push_back(where + "the due time is not a date and time");
     return;
   }
-  TLeitnerCard& card = Progress.Card(Kind->Kind, Entry.Country);
+  TLeitnerCard& card = Progress.Card(Kind->Subject, Kind->Kind, Entry.Country);
   card.Box = static_cast<uint8_t>(*Entry.Box);
   card.Due = due;
 }
@@ -274,9 +279,9 @@ void TProgressSax::EntryDone() {
 
 int TProgress::DaysAfterRight(int box) { return 1 << (std::clamp(box, 1, kTopBox) - 1); }
 
-void TProgress::Record(TQuizKind kind, int country, bool right, TClockTime now) {
+void TProgress::Record(TSubject subject, TQuizKind kind, int country, bool right, TClockTime now) {
   if (country < 0 || country >= CountryCount) return;
-  TLeitnerCard& card = Card(kind, country);
+  TLeitnerCard& card = Card(subject, kind, country);
   if (!right) {
     card.Box = 1;
     // Whole seconds, as the file keeps it.
@@ -291,27 +296,27 @@ void TProgress::Record(TQuizKind kind, int country, bool right, TClockTime now) 
   card.Due = LocalDayStart(now, DaysAfterRight(from));
 }
 
-TLeitnerCard& TProgress::Card(TQuizKind kind, int country) {
-  return Cards[KindSlot(kind)][static_cast<size_t>(std::clamp(country, 0, CountryCount - 1))];
+TLeitnerCard& TProgress::Card(TSubject subject, TQuizKind kind, int country) {
+  return Cards[SubjectSlot(subject)][KindSlot(kind)][static_cast<size_t>(std::clamp(country, 0, CountryCount - 1))];
 }
 
-const TLeitnerCard& TProgress::Card(TQuizKind kind, int country) const {
-  return Cards[KindSlot(kind)][static_cast<size_t>(std::clamp(country, 0, CountryCount - 1))];
+const TLeitnerCard& TProgress::Card(TSubject subject, TQuizKind kind, int country) const {
+  return Cards[SubjectSlot(subject)][KindSlot(kind)][static_cast<size_t>(std::clamp(country, 0, CountryCount - 1))];
 }
 
-std::vector<int> TProgress::DueCountries(TQuizKind kind, TClockTime now) const {
+std::vector<int> TProgress::DueCountries(TSubject subject, TQuizKind kind, TClockTime now) const {
   std::vector<int> due;
   for (int i = 0; i < CountryCount; ++i) {
-    const TLeitnerCard& card = Card(kind, i);
+    const TLeitnerCard& card = Card(subject, kind, i);
     if (card.Asked() && card.Due <= now) due.push_back(i);
   }
   return due;
 }
 
-std::optional<TClockTime> TProgress::NextDue(TQuizKind kind) const {
+std::optional<TClockTime> TProgress::NextDue(TSubject subject, TQuizKind kind) const {
   std::optional<TClockTime> next;
   for (int i = 0; i < CountryCount; ++i) {
-    const TLeitnerCard& card = Card(kind, i);
+    const TLeitnerCard& card = Card(subject, kind, i);
     if (card.Asked() && (!next || card.Due < *next)) next = card.Due;
   }
   return next;
@@ -322,9 +327,11 @@ std::string ProgressText(const TProgress& progress) {
   root["format"] = kFormatName;
   root["version"] = kVersion;
   for (const TKindName& kind : kKindNames) {
+    // A file of a learner who never left the countries stays as it always was.
+    if (kind.Subject != TSubject::Countries && !progress.NextDue(kind.Subject, kind.Kind)) continue;
     TJson& cards = root[kind.Name] = TJson::object();
     for (int i = 0; i < CountryCount; ++i) {
-      const TLeitnerCard& card = progress.Card(kind.Kind, i);
+      const TLeitnerCard& card = progress.Card(kind.Subject, kind.Kind, i);
       if (!card.Asked()) continue;
       cards[CountryNames[i]] = TJson{{"box", card.Box}, {"due", TimeText(card.Due)}};
     }

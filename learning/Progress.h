@@ -1,10 +1,11 @@
 #pragma once
-// What the learner knows, kept from one session to the next: for each country and each quiz
-// kind a Leitner box. A country answered right when it is due (or never asked) moves up one box
+// What the learner knows, kept from one session to the next: for each subject (the countries,
+// their capitals, their flags), each country and each quiz kind a Leitner box. A country answered right when it is due (or never asked) moves up one box
 // (at most box 5) and is due for practice again after 1, 2, 4, 8 or 16 days (by the box it was
 // in), from the start of that local day; answered right before it is due, it keeps its box and
 // due time. One answered wrong goes back to box 1 and is due at once. A country never asked is
 // in no box and never due.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -36,25 +37,39 @@ class TProgress {
   // Days until a country answered right in that box is due again: 1, 2, 4, 8, 16.
   static int DaysAfterRight(int box);
 
-  // One answer to a question about a country (list index 0..38; others are ignored).
-  void Record(TQuizKind kind, int country, bool right, TClockTime now);
-  TLeitnerCard& Card(TQuizKind kind, int country);
-  const TLeitnerCard& Card(TQuizKind kind, int country) const;
-  // The countries asked before whose due time has come, in list order.
-  std::vector<int> DueCountries(TQuizKind kind, TClockTime now) const;
-  // The earliest due time of the countries asked before; none when none was asked.
-  std::optional<TClockTime> NextDue(TQuizKind kind) const;
+  // One answer to a question of the subject about a country (list index 0..38; others are
+  // ignored).
+  void Record(TSubject subject, TQuizKind kind, int country, bool right, TClockTime now);
+  TLeitnerCard& Card(TSubject subject, TQuizKind kind, int country);
+  const TLeitnerCard& Card(TSubject subject, TQuizKind kind, int country) const;
+  // The countries asked before in the subject whose due time has come, in list order.
+  std::vector<int> DueCountries(TSubject subject, TQuizKind kind, TClockTime now) const;
+  // The earliest due time of the countries asked before in the subject; none when none was asked.
+  std::optional<TClockTime> NextDue(TSubject subject, TQuizKind kind) const;
+
+  // The same for the subject Countries.
+  void Record(TQuizKind kind, int country, bool right, TClockTime now) {
+    Record(TSubject::Countries, kind, country, right, now);
+  }
+  TLeitnerCard& Card(TQuizKind kind, int country) { return Card(TSubject::Countries, kind, country); }
+  const TLeitnerCard& Card(TQuizKind kind, int country) const { return Card(TSubject::Countries, kind, country); }
+  std::vector<int> DueCountries(TQuizKind kind, TClockTime now) const {
+    return DueCountries(TSubject::Countries, kind, now);
+  }
+  std::optional<TClockTime> NextDue(TQuizKind kind) const { return NextDue(TSubject::Countries, kind); }
 
   bool operator==(const TProgress&) const = default;
 
  private:
   static size_t KindSlot(TQuizKind kind) { return kind == TQuizKind::Identify ? 1 : 0; }
-  std::array<std::array<TLeitnerCard, CountryCount>, 2> Cards{};
+  static size_t SubjectSlot(TSubject subject) { return std::min<size_t>(static_cast<size_t>(subject), 2); }
+  std::array<std::array<std::array<TLeitnerCard, CountryCount>, 2>, 3> Cards{};
 };
 
 // The progress file's text: a JSON object naming its format and version, with one member per
-// quiz kind ("find", "identify") that holds, by the country's built-in name, its box and due
-// time.
+// subject and quiz kind that holds, by the country's built-in name, its box and due time. The
+// countries' members are "find" and "identify", as they always were; another subject's are
+// named after it ("capitals-find", "flags-identify") and written only once it holds an answer.
 std::string ProgressText(const TProgress& progress);
 
 struct TProgressReading {

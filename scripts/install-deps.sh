@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the program need, when missing.
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libpng-dev nlohmann-json3-dev
   fonts-liberation2 clang xvfb xdotool x11-utils imagemagick libx11-dev libxfixes-dev libxcb1-dev
   qt6-wayland weston desktop-file-utils appstream librsvg2-bin dpkg-dev file

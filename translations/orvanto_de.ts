@@ -356,4 +356,99 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
         <translation>Das Quiz „Länder nennen“ ist geschafft.</translation>
     </message>
 </context>
+<context>
+    <name>Subjects</name>
+    <message>
+        <source>&amp;Countries</source>
+        <translation>Län&amp;der</translation>
+    </message>
+    <message>
+        <source>C&amp;apitals</source>
+        <translation>&amp;Hauptstädte</translation>
+    </message>
+    <message>
+        <source>F&amp;lags</source>
+        <translation>Fl&amp;aggen</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
+        <translation>Zeige auf ein Land, um seine Hauptstadt zu sehen, oder klicke auf eine Hauptstadt in der Liste.</translation>
+    </message>
+    <message>
+        <source>The capital of %1 is %2.</source>
+        <translation>Die Hauptstadt von %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country whose capital is %2.</source>
+        <translation>%1. Klicke auf das Land mit der Hauptstadt %2.</translation>
+    </message>
+    <message>
+        <source>Yes! %2 is the capital of %1.</source>
+        <translation>Ja, richtig! %2 ist die Hauptstadt von %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - %2 is the capital of %1.</source>
+        <translation>Leider falsch: %2 ist die Hauptstadt von %1.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Capitals quiz.</source>
+        <translation>„Hauptstädte finden“ ist geschafft.</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s capital in the list.</source>
+        <translation>%1. Wähle in der Liste die Hauptstadt des markierten Landes.</translation>
+    </message>
+    <message>
+        <source>Yes! The capital of %1 is %2.</source>
+        <translation>Ja, richtig! Die Hauptstadt von %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - the capital of %1 is %2.</source>
+        <translation>Nein, die Hauptstadt von %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Capitals quiz.</source>
+        <translation>„Hauptstädte nennen“ ist geschafft.</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its flag, or click a flag in the list.</source>
+        <translation>Zeige auf ein Land, um seine Flagge zu sehen, oder klicke auf eine Flagge in der Liste.</translation>
+    </message>
+    <message>
+        <source>The flag of %1.</source>
+        <translation>Die Flagge von %1.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country of this flag.</source>
+        <translation>%1. Klicke auf das Land dieser Flagge.</translation>
+    </message>
+    <message>
+        <source>Yes! That was the flag of %1.</source>
+        <translation>Ja, richtig! Das war die Flagge von %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - that was the flag of %1.</source>
+        <translation>Leider falsch: Das war die Flagge von %1.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Flags quiz.</source>
+        <translation>Das Quiz „Flaggen finden“ ist geschafft.</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s flag in the list.</source>
+        <translation>%1. Wähle in der Liste die Flagge des markierten Landes.</translation>
+    </message>
+    <message>
+        <source>Yes! That is the flag of %1.</source>
+        <translation>Ja, richtig! Das ist die Flagge von %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you picked the flag of %3.</source>
+        <translation>Nein, das ist die Flagge von %3.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Flags quiz.</source>
+        <translation>Das Quiz „Flaggen nennen“ ist geschafft.</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,99 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
         <translation>Has terminado el juego «Identificar países».</translation>
     </message>
 </context>
+<context>
+    <name>Subjects</name>
+    <message>
+        <source>&amp;Countries</source>
+        <translation>P&amp;aíses</translation>
+    </message>
+    <message>
+        <source>C&amp;apitals</source>
+        <translation>&amp;Capitales</translation>
+    </message>
+    <message>
+        <source>F&amp;lags</source>
+        <translation>&amp;Banderas</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
+        <translation>Señala un país en el mapa para ver su capital o haz clic en una capital de la lista.</translation>
+    </message>
+    <message>
+        <source>The capital of %1 is %2.</source>
+        <translation>%1: la capital es %2.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country whose capital is %2.</source>
+        <translation>%1. Haz clic en el país cuya capital es %2.</translation>
+    </message>
+    <message>
+        <source>Yes! %2 is the capital of %1.</source>
+        <translation>¡Sí! %1: la capital es %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - %2 is the capital of %1.</source>
+        <translation>¡Vaya! %1: la capital es %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Capitals quiz.</source>
+        <translation>Has terminado el juego «Encontrar capitales».</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s capital in the list.</source>
+        <translation>%1. Elige en la lista la capital del país resaltado.</translation>
+    </message>
+    <message>
+        <source>Yes! The capital of %1 is %2.</source>
+        <translation>¡Sí! %1: la capital es %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - the capital of %1 is %2.</source>
+        <translation>¡Vaya! %1: la capital es %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Capitals quiz.</source>
+        <translation>Has terminado el juego «Identificar capitales».</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its flag, or click a flag in the list.</source>
+        <translation>Señala un país en el mapa para ver su bandera o haz clic en una bandera de la lista.</translation>
+    </message>
+    <message>
+        <source>The flag of %1.</source>
+        <translation>Bandera: %1.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country of this flag.</source>
+        <translation>%1. Haz clic en el país de esta bandera.</translation>
+    </message>
+    <message>
+        <source>Yes! That was the flag of %1.</source>
+        <translation>¡Sí! Era la bandera de %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - that was the flag of %1.</source>
+        <translation>¡Vaya! Era la bandera de %1.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Flags quiz.</source>
+        <translation>Has terminado el juego «Encontrar banderas».</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s flag in the list.</source>
+        <translation>%1. Elige en la lista la bandera del país resaltado.</translation>
+    </message>
+    <message>
+        <source>Yes! That is the flag of %1.</source>
+        <translation>¡Sí! Es la bandera de %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you picked the flag of %3.</source>
+        <translation>¡Vaya! Esa es la bandera de %3.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Flags quiz.</source>
+        <translation>Has terminado el juego «Identificar banderas».</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,99 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
         <translation>Tu as terminé le quiz «&#xa0;Nommer le pays&#xa0;».</translation>
     </message>
 </context>
+<context>
+    <name>Subjects</name>
+    <message>
+        <source>&amp;Countries</source>
+        <translation>&amp;Pays</translation>
+    </message>
+    <message>
+        <source>C&amp;apitals</source>
+        <translation>C&amp;apitales</translation>
+    </message>
+    <message>
+        <source>F&amp;lags</source>
+        <translation>&amp;Drapeaux</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
+        <translation>Montre un pays sur la carte pour voir sa capitale, ou clique sur une capitale dans la liste.</translation>
+    </message>
+    <message>
+        <source>The capital of %1 is %2.</source>
+        <translation>%1 — capitale : %2.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country whose capital is %2.</source>
+        <translation>%1. Clique sur le pays dont la capitale est %2.</translation>
+    </message>
+    <message>
+        <source>Yes! %2 is the capital of %1.</source>
+        <translation>Oui, bravo ! %1 — capitale : %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - %2 is the capital of %1.</source>
+        <translation>Dommage ! %1 — capitale : %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Capitals quiz.</source>
+        <translation>Quiz « Trouver les capitales » terminé.</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s capital in the list.</source>
+        <translation>%1. Choisis dans la liste la capitale du pays mis en évidence.</translation>
+    </message>
+    <message>
+        <source>Yes! The capital of %1 is %2.</source>
+        <translation>Oui, bravo ! %1 — capitale : %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - the capital of %1 is %2.</source>
+        <translation>Dommage ! %1 — capitale : %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Capitals quiz.</source>
+        <translation>Quiz « Nommer les capitales » terminé.</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its flag, or click a flag in the list.</source>
+        <translation>Montre un pays sur la carte pour voir son drapeau, ou clique sur un drapeau dans la liste.</translation>
+    </message>
+    <message>
+        <source>The flag of %1.</source>
+        <translation>Drapeau : %1.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country of this flag.</source>
+        <translation>%1. Clique sur le pays de ce drapeau.</translation>
+    </message>
+    <message>
+        <source>Yes! That was the flag of %1.</source>
+        <translation>Oui, bravo ! Drapeau trouvé : %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - that was the flag of %1.</source>
+        <translation>Dommage ! C&apos;était le drapeau de ce pays : %1.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Flags quiz.</source>
+        <translation>Quiz « Trouver les drapeaux » terminé.</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s flag in the list.</source>
+        <translation>%1. Choisis dans la liste le drapeau du pays mis en évidence.</translation>
+    </message>
+    <message>
+        <source>Yes! That is the flag of %1.</source>
+        <translation>Oui, bravo ! Bon drapeau : %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you picked the flag of %3.</source>
+        <translation>Dommage ! Tu as choisi le drapeau de ce pays : %3.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Flags quiz.</source>
+        <translation>Quiz « Nommer les drapeaux » terminé.</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,99 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
         <translation>Hai finito il quiz «Riconosci i paesi».</translation>
     </message>
 </context>
+<context>
+    <name>Subjects</name>
+    <message>
+        <source>&amp;Countries</source>
+        <translation>Paes&amp;i</translation>
+    </message>
+    <message>
+        <source>C&amp;apitals</source>
+        <translation>Capita&amp;li</translation>
+    </message>
+    <message>
+        <source>F&amp;lags</source>
+        <translation>&amp;Bandiere</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
+        <translation>Indica un paese sulla mappa per vederne la capitale, o fai clic su una capitale nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>The capital of %1 is %2.</source>
+        <translation>%1: la capitale è %2.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country whose capital is %2.</source>
+        <translation>%1. Fai clic sul paese la cui capitale è %2.</translation>
+    </message>
+    <message>
+        <source>Yes! %2 is the capital of %1.</source>
+        <translation>Esatto! %1: la capitale è %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - %2 is the capital of %1.</source>
+        <translation>Peccato! %1: la capitale è %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Capitals quiz.</source>
+        <translation>Quiz «Trova le capitali» finito.</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s capital in the list.</source>
+        <translation>%1. Scegli nell&apos;elenco la capitale del paese evidenziato.</translation>
+    </message>
+    <message>
+        <source>Yes! The capital of %1 is %2.</source>
+        <translation>Esatto! %1: la capitale è %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - the capital of %1 is %2.</source>
+        <translation>Peccato! %1: la capitale è %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Capitals quiz.</source>
+        <translation>Quiz «Riconosci le capitali» finito.</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its flag, or click a flag in the list.</source>
+        <translation>Indica un paese sulla mappa per vederne la bandiera, o fai clic su una bandiera nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>The flag of %1.</source>
+        <translation>Bandiera: %1.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country of this flag.</source>
+        <translation>%1. Fai clic sul paese di questa bandiera.</translation>
+    </message>
+    <message>
+        <source>Yes! That was the flag of %1.</source>
+        <translation>Esatto! Bandiera trovata: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - that was the flag of %1.</source>
+        <translation>Peccato! Era la bandiera di questo paese: %1.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Flags quiz.</source>
+        <translation>Quiz «Trova le bandiere» finito.</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s flag in the list.</source>
+        <translation>%1. Scegli nell&apos;elenco la bandiera del paese evidenziato.</translation>
+    </message>
+    <message>
+        <source>Yes! That is the flag of %1.</source>
+        <translation>Esatto! Bandiera giusta: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you picked the flag of %3.</source>
+        <translation>Peccato! Hai scelto la bandiera di questo paese: %3.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Flags quiz.</source>
+        <translation>Quiz «Riconosci le bandiere» finito.</translation>
+    </message>
+</context>
 </TS>

@@ -356,4 +356,99 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
         <translation>Je hebt de quiz ‘Landen noemen’ uitgespeeld.</translation>
     </message>
 </context>
+<context>
+    <name>Subjects</name>
+    <message>
+        <source>&amp;Countries</source>
+        <translation>Lan&amp;den</translation>
+    </message>
+    <message>
+        <source>C&amp;apitals</source>
+        <translation>&amp;Hoofdsteden</translation>
+    </message>
+    <message>
+        <source>F&amp;lags</source>
+        <translation>V&amp;laggen</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
+        <translation>Wijs een land aan op de kaart om de hoofdstad te zien, of klik op een hoofdstad in de lijst.</translation>
+    </message>
+    <message>
+        <source>The capital of %1 is %2.</source>
+        <translation>De hoofdstad van %1 is %2.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country whose capital is %2.</source>
+        <translation>%1. Klik op het land met de hoofdstad %2.</translation>
+    </message>
+    <message>
+        <source>Yes! %2 is the capital of %1.</source>
+        <translation>Ja! %2 is de hoofdstad van %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - %2 is the capital of %1.</source>
+        <translation>Helaas! %2 is de hoofdstad van %1.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Capitals quiz.</source>
+        <translation>Quiz ‘Hoofdsteden zoeken’ uitgespeeld.</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s capital in the list.</source>
+        <translation>%1. Kies in de lijst de hoofdstad van het gemarkeerde land.</translation>
+    </message>
+    <message>
+        <source>Yes! The capital of %1 is %2.</source>
+        <translation>Ja! De hoofdstad van %1 is %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - the capital of %1 is %2.</source>
+        <translation>Helaas! De hoofdstad van %1 is %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Capitals quiz.</source>
+        <translation>Quiz ‘Hoofdsteden noemen’ uitgespeeld.</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its flag, or click a flag in the list.</source>
+        <translation>Wijs een land aan op de kaart om de vlag te zien, of klik op een vlag in de lijst.</translation>
+    </message>
+    <message>
+        <source>The flag of %1.</source>
+        <translation>De vlag van %1.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country of this flag.</source>
+        <translation>%1. Klik op het land van deze vlag.</translation>
+    </message>
+    <message>
+        <source>Yes! That was the flag of %1.</source>
+        <translation>Ja! Dat was de vlag van %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - that was the flag of %1.</source>
+        <translation>Helaas! Dat was de vlag van %1.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Flags quiz.</source>
+        <translation>Quiz ‘Vlaggen zoeken’ uitgespeeld.</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s flag in the list.</source>
+        <translation>%1. Kies in de lijst de vlag van het gemarkeerde land.</translation>
+    </message>
+    <message>
+        <source>Yes! That is the flag of %1.</source>
+        <translation>Ja! Dat is de vlag van %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you picked the flag of %3.</source>
+        <translation>Helaas! Je koos de vlag van %3.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Flags quiz.</source>
+        <translation>Quiz ‘Vlaggen noemen’ uitgespeeld.</translation>
+    </message>
+</context>
 </TS>

@@ -359,4 +359,99 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
         <translation>Koniec quizu „Rozpoznaj kraje”!</translation>
     </message>
 </context>
+<context>
+    <name>Subjects</name>
+    <message>
+        <source>&amp;Countries</source>
+        <translation>Pańs&amp;twa</translation>
+    </message>
+    <message>
+        <source>C&amp;apitals</source>
+        <translation>&amp;Stolice</translation>
+    </message>
+    <message>
+        <source>F&amp;lags</source>
+        <translation>&amp;Flagi</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
+        <translation>Wskaż kraj na mapie, aby zobaczyć jego stolicę, albo kliknij stolicę na liście.</translation>
+    </message>
+    <message>
+        <source>The capital of %1 is %2.</source>
+        <translation>%1 – stolica: %2.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country whose capital is %2.</source>
+        <translation>%1. Kliknij kraj, którego stolicą jest %2.</translation>
+    </message>
+    <message>
+        <source>Yes! %2 is the capital of %1.</source>
+        <translation>Brawo! %1 – stolica: %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - %2 is the capital of %1.</source>
+        <translation>Ups! %1 – stolica: %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Capitals quiz.</source>
+        <translation>Koniec quizu „Znajdź stolice”!</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s capital in the list.</source>
+        <translation>%1. Wybierz na liście stolicę podświetlonego kraju.</translation>
+    </message>
+    <message>
+        <source>Yes! The capital of %1 is %2.</source>
+        <translation>Brawo! %1 – stolica: %2.</translation>
+    </message>
+    <message>
+        <source>Sorry - the capital of %1 is %2.</source>
+        <translation>Ups! %1 – stolica: %2.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Capitals quiz.</source>
+        <translation>Koniec quizu „Rozpoznaj stolice”!</translation>
+    </message>
+    <message>
+        <source>Point at a country on the map to see its flag, or click a flag in the list.</source>
+        <translation>Wskaż kraj na mapie, aby zobaczyć jego flagę, albo kliknij flagę na liście.</translation>
+    </message>
+    <message>
+        <source>The flag of %1.</source>
+        <translation>Flaga: %1.</translation>
+    </message>
+    <message>
+        <source>%1. Click the country of this flag.</source>
+        <translation>%1. Kliknij kraj, do którego należy ta flaga.</translation>
+    </message>
+    <message>
+        <source>Yes! That was the flag of %1.</source>
+        <translation>Brawo! Flaga kraju: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - that was the flag of %1.</source>
+        <translation>Ups! To była flaga kraju: %1.</translation>
+    </message>
+    <message>
+        <source>You have finished the Find Flags quiz.</source>
+        <translation>Koniec quizu „Znajdź flagi”!</translation>
+    </message>
+    <message>
+        <source>%1. Pick the highlighted country&apos;s flag in the list.</source>
+        <translation>%1. Wybierz na liście flagę podświetlonego kraju.</translation>
+    </message>
+    <message>
+        <source>Yes! That is the flag of %1.</source>
+        <translation>Brawo! To flaga kraju: %1.</translation>
+    </message>
+    <message>
+        <source>Sorry - you picked the flag of %3.</source>
+        <translation>Ups! To flaga kraju: %3.</translation>
+    </message>
+    <message>
+        <source>You have finished the Identify Flags quiz.</source>
+        <translation>Koniec quizu „Rozpoznaj flagi”!</translation>
+    </message>
+</context>
 </TS>

@@ -239,3 +239,79 @@ TEST(Progress, ValuesNestedTooDeeplyStopTheReading) {
 
 }  // namespace
 }  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+// Each subject keeps its own boxes: an answer about a capital or a flag moves nothing of the
+// countries, and the file keeps the countries' members as they always were, the other subjects'
+// under their own names once they hold an answer.
+TEST(Progress, EachSubjectKeepsItsOwnBoxesAndItsOwnMembersOfTheFile) {
+  TLocalZone zone(kCentralEurope);
+  TProgress progress;
+  progress.Record(TQuizKind::Find, kFrance, true, Utc(2025, 3, 5, 19));
+  const std::string countriesOnly = ProgressText(progress);
+  EXPECT_EQ(countriesOnly.find("capitals"), std::string::npos) << "a countries-only file is written as before";
+  EXPECT_EQ(countriesOnly.find("flags"), std::string::npos);
+
+  progress.Record(TSubject::Capitals, TQuizKind::Find, kMoldova, false, Utc(2025, 3, 5, 19));
+  progress.Record(TSubject::Flags, TQuizKind::Identify, kEstonia, true, Utc(2025, 3, 5, 19));
+  struct TCardCase {
+    TSubject Subject;
+    TQuizKind Kind;
+    int Country;
+    int Box;
+  } const kCards[] = {
+      {TSubject::Countries, TQuizKind::Find, kFrance, 2},  {TSubject::Capitals, TQuizKind::Find, kFrance, 0},
+      {TSubject::Flags, TQuizKind::Find, kFrance, 0},      {TSubject::Capitals, TQuizKind::Find, kMoldova, 1},
+      {TSubject::Countries, TQuizKind::Find, kMoldova, 0}, {TSubject::Flags, TQuizKind::Identify, kEstonia, 2},
+      {TSubject::Flags, TQuizKind::Find, kEstonia, 0},     {TSubject::Countries, TQuizKind::Identify, kEstonia, 0},
+  };
+  for (const TCardCase& c : kCards)
+    EXPECT_EQ(progress.Card(c.Subject, c.Kind, c.Country).Box, c.Box)
+        << SubjectKey(c.Subject) << " " << static_cast<int>(c.Kind) << " " << c.Country;
+  // The countries' shorthand is the subject Countries.
+  EXPECT_EQ(&progress.Card(TQuizKind::Find, kFrance), &progress.Card(TSubject::Countries, TQuizKind::Find, kFrance));
+  const TClockTime morning = Utc(2025, 3, 6, 6);
+  EXPECT_EQ(progress.DueCountries(TSubject::Capitals, TQuizKind::Find, morning), std::vector<int>{kMoldova});
+  EXPECT_EQ(progress.DueCountries(TSubject::Countries, TQuizKind::Find, morning), std::vector<int>{kFrance});
+  EXPECT_TRUE(progress.DueCountries(TSubject::Flags, TQuizKind::Find, morning).empty());
+  EXPECT_FALSE(progress.NextDue(TSubject::Capitals, TQuizKind::Identify).has_value());
+
+  const std::string text = ProgressText(progress);
+  EXPECT_EQ(text,
+            "{\n"
+            "  \"format\": \"Orvanto learning progress\",\n"
+            "  \"version\": 1,\n"
+            "  \"find\": {\n"
+            "    \"France\": {\n"
+            "      \"box\": 2,\n"
+            "      \"due\": \"2025-03-06T00:00:00+01:00\"\n"
+            "    }\n"
+            "  },\n"
+            "  \"identify\": {},\n"
+            "  \"capitals-find\": {\n"
+            "    \"Moldova\": {\n"
+            "      \"box\": 1,\n"
+            "      \"due\": \"2025-03-05T20:00:00+01:00\"\n"
+            "    }\n"
+            "  },\n"
+            "  \"flags-identify\": {\n"
+            "    \"Estonia\": {\n"
+            "      \"box\": 2,\n"
+            "      \"due\": \"2025-03-06T00:00:00+01:00\"\n"
+            "    }\n"
+            "  }\n"
+            "}\n");
+  const TProgressReading back = ReadProgressText(text);
+  EXPECT_TRUE(back.Problems.empty());
+  EXPECT_EQ(back.Progress, progress);
+  // A subject named twice is said, as a quiz kind named twice always was.
+  const TProgressReading twice = ReadProgressText(
+      R"({"format": "Orvanto learning progress", "version": 1, "flags-find": {}, "flags-find": {}})");
+  ASSERT_EQ(twice.Problems.size(), 1u);
+  EXPECT_EQ(twice.Problems.front(), "\"flags-find\": not a quiz kind of this program, or named twice");
+}
+
+}  // namespace
+}  // namespace orv::test
