@@ -5,6 +5,7 @@
 
 #include "app/ProgramTexts.h"
 #include "app/Random.h"
+#include "app/SpeechTexts.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
 #include "maproom/MapTeaching.h"
@@ -37,7 +38,7 @@ void TQuizController::ModeClick(int mode) {
   ShowMe.Cancel();
   Mode = mode;
   RoundTotal = kTotal;
-  if (World) World->SetQuizMode(mode);
+  if (World) World->SetQuizMode(MapModeOf(mode));
   if (mode == QuizModeExplore) {
     View.SetInstructions(LocalResText(kResExploreHint));
     View.SetScore("");
@@ -49,7 +50,7 @@ void TQuizController::ModeClick(int mode) {
 }
 
 void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
-  if (mode != QuizModeFind && mode != QuizModeIdentify) return;
+  if (mode != QuizModeFind && mode != QuizModeIdentify && mode != QuizModeListen) return;
   std::vector<int> order;
   for (const int country : countries)
     if (country >= 0 && country < std::min(View.ItemCount(), kTotal) &&
@@ -58,7 +59,7 @@ void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
   if (order.empty()) return;
   ShowMe.Cancel();
   Mode = mode;
-  if (World) World->SetQuizMode(mode);
+  if (World) World->SetQuizMode(MapModeOf(mode));
   RoundTotal = static_cast<int32_t>(order.size());
   for (size_t i = 0; i < order.size(); ++i) QuestionOrder[i] = static_cast<uint8_t>(order[i]);
   ResetRound();
@@ -86,7 +87,7 @@ void TQuizController::OpenRound() {
   RightCount = 0;
   ShowScore();
   if (Listener) Listener->RoundChanged();
-  if (Mode == QuizModeFind)
+  if (AnsweredOnMap())
     AskFindQuestion(std::nullopt);
   else if (Mode == QuizModeIdentify)
     AskIdentifyQuestion(std::nullopt);
@@ -107,23 +108,26 @@ std::string TQuizController::JoinFeedback(const std::optional<std::string>& feed
 void TQuizController::AskFindQuestion(const std::optional<std::string>& feedback) {
   const std::string joined = JoinFeedback(feedback);
   std::string question;
+  // Listen and find names the country only aloud: the list shows no name.
+  const bool listen = Mode == QuizModeListen;
   if (Turn < QuestionCount()) {
-    View.SetSelection(AskedIndex());
-    question = LocalResText(kResFindQuestion, Turn + 1, CountryName(View.Selection()));
+    View.SetSelection(listen ? -1 : AskedIndex());
+    question = listen ? Format(SpeechText(TSpeechText::ListenQuestion), Turn + 1)
+                      : LocalResText(kResFindQuestion, Turn + 1, CountryName(View.Selection()));
   } else {
-    question = FinishedText(kResFindFinished);
+    question = FinishedText(listen ? SpeechText(TSpeechText::ListenFinished) : LocalResText(kResFindFinished));
     View.SetSelection(-1);
   }
   View.SetInstructions(joined + question);
   if (Turn < QuestionCount()) {
-    if (Listener) Listener->QuestionAsked(QuizModeFind, AskedIndex());
+    if (Listener) Listener->QuestionAsked(Mode, AskedIndex());
   } else {
     ShowRoundOnMap();
   }
 }
 
 void TQuizController::CountryClickedOnMap(int listIndex) {
-  if (Mode != QuizModeFind || Turn >= QuestionCount() || ShowMe.Running()) return;
+  if (!AnsweredOnMap() || Turn >= QuestionCount() || ShowMe.Running()) return;
   const int asked = AskedIndex();
   std::string feedback;
   const bool right = listIndex == asked;
@@ -136,7 +140,7 @@ void TQuizController::CountryClickedOnMap(int listIndex) {
   }
   ++Turn;
   ShowScore();
-  if (Listener) Listener->Answered(QuizModeFind, asked, listIndex, right);
+  if (Listener) Listener->Answered(Mode, asked, listIndex, right);
   if (!right && ShowMeEnabled && ShowMe.Schedule) {
     // The feedback alone while the right country is shown; the next question after it.
     View.SetInstructions(feedback);
@@ -158,11 +162,13 @@ void TQuizController::ListClick() {
   if (Mode == QuizModeExplore || Turn == QuestionCount()) {
     // A selection taken away (Control+press) names no country: the map is not asked to show one.
     if (World && selection >= 0) World->SelectCountry(selection);
+    if (Listener && selection >= 0) Listener->CountryPicked(selection);
     return;
   }
-  if (Mode == QuizModeFind) {
-    // The list cannot answer a Find question: it keeps showing the asked name.
-    View.SetSelection(AskedIndex());
+  if (AnsweredOnMap()) {
+    // The list cannot answer a Find question: it keeps showing the asked name (none in Listen
+    // and find).
+    View.SetSelection(Mode == QuizModeListen ? -1 : AskedIndex());
     return;
   }
   // A selection taken away is no answer.
@@ -190,7 +196,7 @@ void TQuizController::AskIdentifyQuestion(const std::optional<std::string>& feed
     question = LocalResText(kResIdentifyQuestion, Turn + 1);
     if (World) World->SelectCountry(AskedIndex());
   } else {
-    question = FinishedText(kResIdentifyFinished);
+    question = FinishedText(LocalResText(kResIdentifyFinished));
   }
   View.SetSelection(-1);
   View.SetInstructions(joined + question);
@@ -208,8 +214,7 @@ void TQuizController::CountryPointedAt(int listIndex) {
 
 // ---- the end of a round ----
 
-std::string TQuizController::FinishedText(uint16_t finished) const {
-  const std::string text = LocalResText(finished);
+std::string TQuizController::FinishedText(const std::string& text) const {
   return RoundOnMapText.empty() ? text : text + " " + RoundOnMapText;
 }
 

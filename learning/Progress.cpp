@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <iterator>
 #include <optional>
 
 namespace orv {
@@ -22,7 +23,10 @@ struct TKindName {
   TQuizKind Kind;
   const char* Name;
 };
-constexpr TKindName kKindNames[] = {{TQuizKind::Find, "find"}, {TQuizKind::Identify, "identify"}};
+// The one place the learner's files name the quiz kinds, in slot order.
+constexpr TKindName kKindNames[] = {
+    {TQuizKind::Find, "find"}, {TQuizKind::Identify, "identify"}, {TQuizKind::Listen, "listen"}};
+static_assert(std::size(kKindNames) == QuizKindCount);
 
 int CountryByName(std::string_view name) {
   for (int i = 0; i < CountryCount; ++i)
@@ -272,6 +276,24 @@ void TProgressSax::EntryDone() {
 
 }  // namespace
 
+const char* QuizKindKey(TQuizKind kind) {
+  for (const TKindName& k : kKindNames)
+    if (k.Kind == kind) return k.Name;
+  return kKindNames[0].Name;
+}
+
+std::optional<TQuizKind> QuizKindOfKey(std::string_view key) {
+  for (const TKindName& k : kKindNames)
+    if (key == k.Name) return k.Kind;
+  return std::nullopt;
+}
+
+size_t TProgress::KindSlot(TQuizKind kind) {
+  for (size_t slot = 0; slot < std::size(kKindNames); ++slot)
+    if (kKindNames[slot].Kind == kind) return slot;
+  return 0;
+}
+
 int TProgress::DaysAfterRight(int box) { return 1 << (std::clamp(box, 1, kTopBox) - 1); }
 
 void TProgress::Record(TQuizKind kind, int country, bool right, TClockTime now) {
@@ -322,6 +344,7 @@ std::string ProgressText(const TProgress& progress) {
   root["format"] = kFormatName;
   root["version"] = kVersion;
   for (const TKindName& kind : kKindNames) {
+    if (kind.Kind == TQuizKind::Listen && !progress.NextDue(kind.Kind)) continue;
     TJson& cards = root[kind.Name] = TJson::object();
     for (int i = 0; i < CountryCount; ++i) {
       const TLeitnerCard& card = progress.Card(kind.Kind, i);

@@ -19,8 +19,16 @@
 
 namespace orv {
 
-// The two quiz kinds, numbered as the mode buttons number them.
-enum class TQuizKind : uint8_t { Find = QuizModeFind, Identify = QuizModeIdentify };
+// The quiz kinds, numbered as the quiz modes number them.
+enum class TQuizKind : uint8_t { Find = QuizModeFind, Identify = QuizModeIdentify, Listen = QuizModeListen };
+inline constexpr int QuizKindCount = 3;
+// The kind a quiz mode's answers count for (Find for a mode that is no quiz kind).
+constexpr TQuizKind QuizKindOfMode(int mode) {
+  return mode == QuizModeIdentify ? TQuizKind::Identify : mode == QuizModeListen ? TQuizKind::Listen : TQuizKind::Find;
+}
+// The name of a kind in the learner's files ("find", "identify", "listen"), and back.
+const char* QuizKindKey(TQuizKind kind);
+std::optional<TQuizKind> QuizKindOfKey(std::string_view key);
 
 struct TLeitnerCard {
   uint8_t Box = 0;  // 1..5 once answered; 0: never asked
@@ -48,13 +56,14 @@ class TProgress {
   bool operator==(const TProgress&) const = default;
 
  private:
-  static size_t KindSlot(TQuizKind kind) { return kind == TQuizKind::Identify ? 1 : 0; }
-  std::array<std::array<TLeitnerCard, CountryCount>, 2> Cards{};
+  static size_t KindSlot(TQuizKind kind);
+  std::array<std::array<TLeitnerCard, CountryCount>, QuizKindCount> Cards{};
 };
 
 // The progress file's text: a JSON object naming its format and version, with one member per
-// quiz kind ("find", "identify") that holds, by the country's built-in name, its box and due
-// time.
+// quiz kind ("find", "identify", and "listen" once a Listen question was answered, so that a file
+// without one stays readable by earlier versions) that holds, by the country's built-in name,
+// its box and due time.
 std::string ProgressText(const TProgress& progress);
 
 struct TProgressReading {

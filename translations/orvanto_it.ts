@@ -356,4 +356,43 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
         <translation>Hai finito il quiz «Riconosci i paesi».</translation>
     </message>
 </context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>&amp;Listen and find</source>
+        <translation>Ascolta e tro&amp;va</translation>
+    </message>
+    <message>
+        <source>Say it &amp;again</source>
+        <translation>Ri&amp;dillo</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k names</source>
+        <translation>Pronuncia i &amp;nomi</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country you hear.</source>
+        <translation>%d. Ascolta e fai clic sul paese che senti.</translation>
+    </message>
+    <message>
+        <source>You have finished the Listen and Find quiz.</source>
+        <translation>Hai finito il quiz «Ascolta e trova».</translation>
+    </message>
+    <message>
+        <source>Listen and find</source>
+        <translation>Ascolta e trova</translation>
+    </message>
+    <message>
+        <source>Speech needs the speech service (speech-dispatcher), which is not installed or does not answer.</source>
+        <translation>La voce ha bisogno del servizio vocale (speech-dispatcher), che non è installato o non risponde.</translation>
+    </message>
+    <message>
+        <source>The speech service has no voice for %s.</source>
+        <translation>Il servizio vocale non ha una voce per %s.</translation>
+    </message>
+    <message>
+        <source>Speech needs a sound output, and none was found.</source>
+        <translation>La voce ha bisogno di un&apos;uscita audio, e non ne è stata trovata nessuna.</translation>
+    </message>
+</context>
 </TS>

@@ -172,10 +172,13 @@ TEST_F(Teaching, TheMenuBarOffersEveryActionWithAShortcutAndFollowsTheModeButton
                            {"&Explore Europe", "Ctrl+1"},
                            {"&Find countries", "Ctrl+2"},
                            {"&Identify countries", "Ctrl+3"},
+                           {"&Listen and find", "Ctrl+4"},
+                           {"Say it &again", "Ctrl+Space"},
                            {"Practise my &mistakes", "Ctrl+R"},
                            {"Practise &due countries", "Ctrl+D"},
                            {"&Show me the right country after a miss", "Ctrl+H"},
                            {"Show each finished &round on the map", "Ctrl+B"},
+                           {"Spea&k names", "Ctrl+K"},
                            {"E&xport results...", "Ctrl+E"},
                            {"&Quit", "Ctrl+Q"}}));
   // The Help menu ends with the language in use, a menu of the languages to choose from.
