@@ -63,14 +63,15 @@ void TQtSpeaker::Ask() {
   WorkerContext = std::make_unique<QObject>();
   WorkerContext->moveToThread(&Worker);
   Worker.start();
-  QMetaObject::invokeMethod(WorkerContext.get(), [this] { Connect(); }, Qt::QueuedConnection);
+  QObject* context = WorkerContext.get();
+  QMetaObject::invokeMethod(context, [this, context] { Connect(context); }, Qt::QueuedConnection);
 }
 
-void TQtSpeaker::Connect() {
+void TQtSpeaker::Connect(QObject* context) {
   bool found = false;
   QList<QLocale> locales;
   if (!QTextToSpeech::availableEngines().isEmpty()) {
-    Speech = Engine.isEmpty() ? new QTextToSpeech(WorkerContext.get()) : new QTextToSpeech(Engine, WorkerContext.get());
+    Speech = Engine.isEmpty() ? new QTextToSpeech(context) : new QTextToSpeech(Engine, context);
     found = Speech->state() != QTextToSpeech::Error;
     if (found) locales = Speech->availableLocales();
     connect(Speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {

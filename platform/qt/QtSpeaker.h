@@ -43,8 +43,9 @@ class TQtSpeaker final : public QObject, public TSpeaker {
   enum class TProbe { NotAsked, Asking, Known };
   // Starts the speech thread and the connection on it, once.
   void Ask();
-  // On the speech thread: connects and tells the window thread what the service offers.
-  void Connect();
+  // On the speech thread: connects (the speech object a child of the context) and tells the
+  // window thread what the service offers.
+  void Connect(QObject* context);
   // On the speech thread: says the text unless a later utterance (or a stop) came since.
   void SayNow(unsigned utterance, const QString& text, const QLocale& language);
 
