@@ -17,12 +17,14 @@
 
 #include "app/DlgAbout.h"
 #include "app/FormMain.h"
+#include "app/FormSpeech.h"
 #include "app/Globals.h"
 #include "app/Language.h"
 #include "app/MapKeyboard.h"
 #include "app/QuizView.h"
 #include "app/Random.h"
 #include "app/Settings.h"
+#include "app/SpeechTexts.h"
 #include "app/Startup.h"
 #include "app/Subjects.h"
 #include "app/TeachTexts.h"
@@ -51,6 +53,7 @@ std::string DefaultProgressFile() {
 }
 
 std::string KindName(TQuizKind kind) {
+  if (kind == TQuizKind::Listen) return SpeechText(TSpeechText::QuizListen);
   return TeachText(kind == TQuizKind::Identify ? TTeachText::QuizIdentify : TTeachText::QuizFind);
 }
 
@@ -183,6 +186,9 @@ void TFormTeaching::BuildMenus() {
   quiz->addSeparator();
   actQuit = action(quiz, TTeachText::MenuQuit, QKeySequence(Qt::CTRL | Qt::Key_Q), "actQuit");
 
+  Spoken = new TFormSpeech(Form, *quiz, *actIdentify, *Modes,
+                           {Services.Speaker, Services.Settings, Services.Boxes, Services.SpeechScheduler});
+
   QMenu* help = mnuMain->addMenu(TeachQText(TTeachText::MenuHelp));
   help->setObjectName(QStringLiteral("mnuHelp"));
   actInstructions = action(help, TTeachText::MenuInstructions, QKeySequence(Qt::Key_F1), "actInstructions");
@@ -220,7 +226,7 @@ void TFormTeaching::BuildSubjectEntries(QMenu* quiz) {
     const size_t at = static_cast<size_t>(subject);
     QAction* a = quiz->addAction(SubjectQText(texts[at]));
     a->setObjectName(QString::fromLatin1(names[at]));
-    a->setShortcut(QKeySequence(QKeyCombination(Qt::CTRL, static_cast<Qt::Key>(Qt::Key_4 + static_cast<int>(at)))));
+    a->setShortcut(QKeySequence(QKeyCombination(Qt::CTRL, static_cast<Qt::Key>(Qt::Key_5 + static_cast<int>(at)))));
     a->setShortcutContext(Qt::WindowShortcut);
     a->setCheckable(true);
     a->setChecked(subject == Form.Quiz->Subject);
@@ -295,7 +301,8 @@ void TFormTeaching::MoveControlsBelowMenu() {
 }
 
 int TFormTeaching::PracticeMode() const {
-  return Form.Quiz->Mode == QuizModeIdentify ? QuizModeIdentify : QuizModeFind;
+  const int mode = Form.Quiz->Mode;
+  return mode == QuizModeIdentify || mode == QuizModeListen ? mode : QuizModeFind;
 }
 
 void TFormTeaching::StartPractice(const std::vector<int>& countries) {
@@ -307,6 +314,7 @@ void TFormTeaching::StartPractice(const std::vector<int>& countries) {
     button->setChecked(true);
   }
   (mode == QuizModeIdentify ? actIdentify : actFind)->setChecked(true);
+  if (mode == QuizModeListen) Spoken->ShowListenChosen();
   StartingPractice = true;
   try {
     Form.Quiz->StartRound(mode, countries);
@@ -352,6 +360,8 @@ void TFormTeaching::ExportResults() {
   words.Identify = KindName(TQuizKind::Identify);
   words.FindPractice = Format(TeachText(TTeachText::QuizPractice), words.Find);
   words.IdentifyPractice = Format(TeachText(TTeachText::QuizPractice), words.Identify);
+  words.Listen = KindName(TQuizKind::Listen);
+  words.ListenPractice = Format(TeachText(TTeachText::QuizPractice), words.Listen);
   words.Right = TeachText(TTeachText::ResultRight);
   words.Wrong = TeachText(TTeachText::ResultWrong);
   words.CountryName = [this](int index) { return Form.CountryName(index); };
@@ -374,9 +384,14 @@ void TFormTeaching::SetRoundOnMap(bool on) {
   if (Services.Settings) Services.Settings->WriteInteger(kOrvantoKey, kRoundOnMapValue, on ? 1 : 0);
 }
 
-void TFormTeaching::QuestionAsked(int mode, int asked) { Record->QuestionAsked(mode, asked); }
+void TFormTeaching::QuestionAsked(int mode, int asked) {
+  Record->QuestionAsked(mode, asked);
+  Spoken->Guide().QuestionAsked(mode, asked);
+  Spoken->UpdateActions();
+}
 
 void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
+  Spoken->Guide().Answered(mode, asked, given, right);
   Record->Answered(mode, asked, given, right);
   UpdateActions();
   // Told after the answer has been dealt with, not in the middle of it.
@@ -386,19 +401,24 @@ void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
 void TFormTeaching::RoundChanged() {
   // A round begins: the answers to come are a practice round's only when one started it.
   if (Form.Quiz->Turn == 0) Record->SetPracticeRound(StartingPractice);
+  Spoken->Guide().RoundChanged(Form.Quiz->Mode);
   UpdateActions();
   if (Keyboard) Keyboard->MapChanged();
 }
 
 void TFormTeaching::CountryPointed(int listIndex) {
   if (Keyboard) Keyboard->SetPointedName(listIndex >= 0 ? Form.CountryName(listIndex) : std::string());
+  Spoken->Guide().CountryPointed(listIndex);
 }
+
+void TFormTeaching::CountryPicked(int listIndex) { Spoken->Guide().CountryPicked(listIndex); }
 
 void TFormTeaching::UpdateActions() {
   bool anyMarked = false;
   for (int i = 0; i < Form.QuizView->ItemCount() && !anyMarked; ++i) anyMarked = Form.QuizView->IsMarked(i);
   actPractiseMistakes->setEnabled(anyMarked);
   actExport->setEnabled(!Record->Answers().empty());
+  Spoken->UpdateActions();
 }
 
 void TFormTeaching::TellProgressLoad(const TProgressLoad& load) {

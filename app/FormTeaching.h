@@ -23,7 +23,9 @@ namespace orv {
 
 class TAppBoxes;
 class TFormMain;
+class TFormSpeech;
 class TMapKeyboard;
+class TSpeaker;
 class TSettingsStore;
 
 struct TTeachingServices {
@@ -36,6 +38,9 @@ struct TTeachingServices {
   std::function<std::string(const std::string& suggested)> AskExportFile;
   // Times show-me's steps; none: a timer of the window.
   TShowMe::TScheduler ShowMeScheduler;
+  // Speaks the country names (not owned); none: no speech. Its rest timer; none: a timer.
+  TSpeaker* Speaker = nullptr;
+  TShowMe::TScheduler SpeechScheduler;
 };
 
 class TFormTeaching final : public QObject, public TQuizListener {
@@ -81,12 +86,15 @@ class TFormTeaching final : public QObject, public TQuizListener {
   void ChooseLanguage(const std::string& code);
 
   TLearningSession& Session() { return *Record; }
+  // Spoken names and Listen and find.
+  TFormSpeech& Speech() { return *Spoken; }
 
   // TQuizListener
   void QuestionAsked(int mode, int asked) override;
   void Answered(int mode, int asked, int given, bool right) override;
   void RoundChanged() override;
   void CountryPointed(int listIndex) override;
+  void CountryPicked(int listIndex) override;
 
  private:
   void BuildMenus();
@@ -105,6 +113,7 @@ class TFormTeaching final : public QObject, public TQuizListener {
   TFormMain& Form;
   TTeachingServices Services;
   std::unique_ptr<TLearningSession> Record;
+  TFormSpeech* Spoken = nullptr;
   TMapKeyboard* Keyboard = nullptr;
   QActionGroup* Modes = nullptr;
   // Set while a practice round is being started.

@@ -21,7 +21,7 @@ void TLearningSession::QuestionAsked(int, int) { AskedAt = Clock(); }
 
 void TLearningSession::Answered(int mode, int asked, int given, bool right) {
   const TClockTime now = Clock();
-  const TQuizKind kind = mode == static_cast<int>(TQuizKind::Identify) ? TQuizKind::Identify : TQuizKind::Find;
+  const TQuizKind kind = QuizKindOfMode(mode);
   Log.push_back(TAnswerRecord{now, kind, asked, given, right,
                               std::chrono::duration_cast<std::chrono::milliseconds>(now - AskedAt), PracticeRound});
   Record.Record(Subject, kind, asked, right, now);

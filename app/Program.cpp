@@ -23,6 +23,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtInstanceLock.h"
 #include "platform/qt/QtKeyState.h"
+#include "platform/qt/QtSpeaker.h"
 #include "platform/qt/QtWindowActivation.h"
 
 namespace orv {
@@ -92,6 +93,8 @@ TProgramResult RunProgram(const TProgramOptions& options) {
 
   std::unique_ptr<TQtInstanceLock> instance;
   std::unique_ptr<TQtKeyState> keyState;
+  // Speaks the country names; it asks for the speech service only when speech is first wanted.
+  TQtSpeaker speaker;
   std::unique_ptr<TDlgHelp> help;
   std::unique_ptr<TDlgAbout> about;
   std::unique_ptr<TFormMain> form;
@@ -143,6 +146,7 @@ TProgramResult RunProgram(const TProgramOptions& options) {
         TFormMain::TServices services;
         services.Boxes = &boxes;
         services.Teaching.Settings = settings.get();
+        services.Teaching.Speaker = &speaker;
         if (options.CapsLock) {
           services.CapsLock = options.CapsLock;
         } else {

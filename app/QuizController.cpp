@@ -5,6 +5,7 @@
 
 #include "app/ProgramTexts.h"
 #include "app/Random.h"
+#include "app/SpeechTexts.h"
 #include "app/Subjects.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
@@ -49,7 +50,7 @@ void TQuizController::ModeClick(int mode) {
   ShowMe.Cancel();
   Mode = mode;
   RoundTotal = kTotal;
-  if (World) World->SetQuizMode(mode);
+  if (World) World->SetQuizMode(MapModeOf(mode));
   if (mode == QuizModeExplore) {
     View.SetInstructionFlag(-1);
     View.SetInstructions(ExploreText());
@@ -62,7 +63,7 @@ void TQuizController::ModeClick(int mode) {
 }
 
 void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
-  if (mode != QuizModeFind && mode != QuizModeIdentify) return;
+  if (mode != QuizModeFind && mode != QuizModeIdentify && mode != QuizModeListen) return;
   std::vector<int> order;
   for (const int country : countries)
     if (country >= 0 && country < std::min(View.ItemCount(), kTotal) &&
@@ -71,7 +72,7 @@ void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
   if (order.empty()) return;
   ShowMe.Cancel();
   Mode = mode;
-  if (World) World->SetQuizMode(mode);
+  if (World) World->SetQuizMode(MapModeOf(mode));
   RoundTotal = static_cast<int32_t>(order.size());
   for (size_t i = 0; i < order.size(); ++i) QuestionOrder[i] = static_cast<uint8_t>(order[i]);
   ResetRound();
@@ -99,7 +100,7 @@ void TQuizController::OpenRound() {
   RightCount = 0;
   ShowScore();
   if (Listener) Listener->RoundChanged();
-  if (Mode == QuizModeFind)
+  if (AnsweredOnMap())
     AskFindQuestion(std::nullopt);
   else if (Mode == QuizModeIdentify)
     AskIdentifyQuestion(std::nullopt);
@@ -119,26 +120,29 @@ std::string TQuizController::JoinFeedback(const std::optional<std::string>& feed
 
 void TQuizController::AskFindQuestion(const std::optional<std::string>& feedback) {
   // The flag beside the question first: the feedback is measured against the line that is left.
-  View.SetInstructionFlag(Subject == TSubject::Flags && Turn < QuestionCount() ? AskedIndex() : -1);
+  View.SetInstructionFlag(Subject == TSubject::Flags && Mode != QuizModeListen && Turn < QuestionCount() ? AskedIndex()
+                                                                                                       : -1);
   const std::string joined = JoinFeedback(feedback);
   std::string question;
+  // Listen and find names the country only aloud: the list shows no name.
+  const bool listen = Mode == QuizModeListen;
   if (Turn < QuestionCount()) {
-    View.SetSelection(FindSelection());
-    question = QuestionText(QuizModeFind);
+    View.SetSelection(listen ? -1 : FindSelection());
+    question = listen ? ListenQuestionText() : QuestionText(QuizModeFind);
   } else {
-    question = ModeFinishedText(QuizModeFind);
+    question = listen ? WithRoundOnMap(SpeechText(TSpeechText::ListenFinished)) : ModeFinishedText(QuizModeFind);
     View.SetSelection(-1);
   }
   View.SetInstructions(joined + question);
   if (Turn < QuestionCount()) {
-    if (Listener) Listener->QuestionAsked(QuizModeFind, AskedIndex());
+    if (Listener) Listener->QuestionAsked(Mode, AskedIndex());
   } else {
     ShowRoundOnMap();
   }
 }
 
 void TQuizController::CountryClickedOnMap(int listIndex) {
-  if (Mode != QuizModeFind || Turn >= QuestionCount() || ShowMe.Running()) return;
+  if (!AnsweredOnMap() || Turn >= QuestionCount() || ShowMe.Running()) return;
   const int asked = AskedIndex();
   std::string feedback;
   const bool right = listIndex == asked;
@@ -149,7 +153,7 @@ void TQuizController::CountryClickedOnMap(int listIndex) {
     View.SetMarked(asked, true);
   ++Turn;
   ShowScore();
-  if (Listener) Listener->Answered(QuizModeFind, asked, listIndex, right);
+  if (Listener) Listener->Answered(Mode, asked, listIndex, right);
   if (!right && ShowMeEnabled && ShowMe.Schedule) {
     // The feedback alone while the right country is shown; the next question after it.
     View.SetInstructions(feedback);
@@ -172,11 +176,13 @@ void TQuizController::ListClick() {
     // A selection taken away (Control+press) names no country: the map is not asked to show one.
     if (World && selection >= 0) World->SelectCountry(selection);
     if (Mode == QuizModeExplore && selection >= 0) ShowExplored(selection);
+    if (Listener && selection >= 0) Listener->CountryPicked(selection);
     return;
   }
-  if (Mode == QuizModeFind) {
-    // The list cannot answer a Find question: it keeps showing the asked name.
-    View.SetSelection(FindSelection());
+  if (AnsweredOnMap()) {
+    // The list cannot answer a Find question: it keeps showing the asked name (none for a flag,
+    // none in Listen and find).
+    View.SetSelection(Mode == QuizModeListen ? -1 : FindSelection());
     return;
   }
   // A selection taken away is no answer.
@@ -274,6 +280,13 @@ std::string TQuizController::FeedbackText(int mode, int asked, int given) const 
   const bool capitals = Subject == TSubject::Capitals;
   return SubjectText(text, {NameOfCountry(asked), capitals ? CountryName(asked) : std::string(), NameOfCountry(given),
                             capitals ? CountryName(given) : std::string()});
+}
+
+std::string TQuizController::ListenQuestionText() const {
+  // The list's name is what is said: the capital in the capitals' list.
+  return Format(SpeechText(Subject == TSubject::Capitals ? TSpeechText::ListenCapitalQuestion
+                                                         : TSpeechText::ListenQuestion),
+                Turn + 1);
 }
 
 std::string TQuizController::ModeFinishedText(int mode) const {

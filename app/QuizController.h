@@ -1,5 +1,6 @@
 #pragma once
-// The quiz: the three modes of the main window (Explore, Find, Identify), the random question
+// The quiz: the three modes of the main window (Explore, Find, Identify) and Listen and find
+// (Find with the name spoken, not written: the list shows no name), the random question
 // order over the 39 countries, the questions, answers and feedback texts, the score line and
 // the wrong-answer marks of the country list. It talks to the window only through TQuizView
 // (the list, the two text lines and a ruler for the feedback) and to the map only through the
@@ -54,6 +55,8 @@ class TQuizListener {
   virtual void RoundChanged() = 0;
   // The map pointer (or the keyboard) is on a country, or on none (-1).
   virtual void CountryPointed(int listIndex) = 0;
+  // A country picked in the list while browsing is shown on the map.
+  virtual void CountryPicked(int /*listIndex*/) {}
 };
 
 class TQuizController final : public TQuizHost {
@@ -64,13 +67,13 @@ class TQuizController final : public TQuizHost {
   // The quiz starts in Explore mode; random defaults to the program's generator.
   explicit TQuizController(TQuizView& view, TRandom random = {});
 
-  // A mode button became selected (0 Explore, 1 Find, 2 Identify): the map is told, and a quiz
-  // mode starts a new quiz.
+  // A mode button became selected (0 Explore, 1 Find, 2 Identify), or Listen and find (3) was
+  // chosen: the map is told, and a quiz mode starts a new quiz.
   void ModeClick(int mode);
   // The user changed the list's selection, with the mouse or the keyboard.
   void ListClick();
 
-  // A round of the quiz kind (1 Find, 2 Identify) over the given countries (list indexes, each
+  // A round of the quiz kind (1 Find, 2 Identify, 3 Listen) over the given countries (list indexes, each
   // once), asked in that order: a practice round. The map is told the mode, the marks are
   // cleared, and the score counts over the countries given. An empty list starts nothing.
   void StartRound(int mode, const std::vector<int>& countries);
@@ -146,6 +149,9 @@ class TQuizController final : public TQuizHost {
   int FindSelection() const;
   // In Explore, the country pointed at or picked in the list (-1: none) with its capital or flag.
   void ShowExplored(int listIndex);
+  // Find, or Listen and find: answered on the map.
+  bool AnsweredOnMap() const { return Mode == QuizModeFind || Mode == QuizModeListen; }
+  std::string ListenQuestionText() const;
 
   TQuizView& View;
   TRandom Random;

@@ -28,7 +28,7 @@ struct TTextEntry {
 constexpr TTextEntry kTexts[] = {
     {TSubjectText::MenuCountries, QT_TRANSLATE_NOOP("Subjects", "&Countries")},
     {TSubjectText::MenuCapitals, QT_TRANSLATE_NOOP("Subjects", "C&apitals")},
-    {TSubjectText::MenuFlags, QT_TRANSLATE_NOOP("Subjects", "F&lags")},
+    {TSubjectText::MenuFlags, QT_TRANSLATE_NOOP("Subjects", "Fla&gs")},
     {TSubjectText::CapitalsExplore,
      QT_TRANSLATE_NOOP("Subjects", "Point at a country on the map to see its capital, or click a capital in the list.")},
     {TSubjectText::CapitalPointed, QT_TRANSLATE_NOOP("Subjects", "The capital of %1 is %2.")},

@@ -15,8 +15,14 @@ enum TQuizMode : uint8_t {
   QuizModeExplore = 0,
   QuizModeFind = 1,
   QuizModeIdentify = 2,
+  // Listen and find: the country's name is spoken, not written, and found on the map. The map
+  // plays it as Find and is never told this number.
+  QuizModeListen = 3,
 };
+// The modes the map knows (what "SET_MODE" carries).
 constexpr bool IsQuizMode(int mode) { return mode >= QuizModeExplore && mode <= QuizModeIdentify; }
+// The map's mode for a quiz mode.
+constexpr int MapModeOf(int mode) { return mode == QuizModeListen ? QuizModeFind : mode; }
 
 // What the quiz asks about a country: the country itself on the map, its capital or its flag.
 // Countries is the program's first and default subject.

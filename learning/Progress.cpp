@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <iterator>
 #include <optional>
 
 namespace orv {
@@ -18,15 +19,31 @@ constexpr int kVersion = 1;
 // that no file, however deep, costs more than a little time and memory.
 constexpr int kMaxNesting = 32;
 
+// The one place the learner's files name the quiz kinds, in slot order.
+struct TKindKey {
+  TQuizKind Kind;
+  const char* Key;
+};
+constexpr TKindKey kKindKeys[] = {{TQuizKind::Find, "find"}, {TQuizKind::Identify, "identify"}, {TQuizKind::Listen, "listen"}};
+static_assert(std::size(kKindKeys) == QuizKindCount);
+
+// The progress file's members: a subject's kind under the kind's key for the countries, and
+// after the subject's key for another subject.
 struct TKindName {
   TSubject Subject;
   TQuizKind Kind;
   const char* Name;
 };
 constexpr TKindName kKindNames[] = {
-    {TSubject::Countries, TQuizKind::Find, "find"},         {TSubject::Countries, TQuizKind::Identify, "identify"},
-    {TSubject::Capitals, TQuizKind::Find, "capitals-find"}, {TSubject::Capitals, TQuizKind::Identify, "capitals-identify"},
-    {TSubject::Flags, TQuizKind::Find, "flags-find"},       {TSubject::Flags, TQuizKind::Identify, "flags-identify"},
+    {TSubject::Countries, TQuizKind::Find, "find"},
+    {TSubject::Countries, TQuizKind::Identify, "identify"},
+    {TSubject::Countries, TQuizKind::Listen, "listen"},
+    {TSubject::Capitals, TQuizKind::Find, "capitals-find"},
+    {TSubject::Capitals, TQuizKind::Identify, "capitals-identify"},
+    {TSubject::Capitals, TQuizKind::Listen, "capitals-listen"},
+    {TSubject::Flags, TQuizKind::Find, "flags-find"},
+    {TSubject::Flags, TQuizKind::Identify, "flags-identify"},
+    {TSubject::Flags, TQuizKind::Listen, "flags-listen"},
 };
 
 int CountryByName(std::string_view name) {
@@ -277,6 +294,24 @@ void TProgressSax::EntryDone() {
 
 }  // namespace
 
+const char* QuizKindKey(TQuizKind kind) {
+  for (const TKindKey& k : kKindKeys)
+    if (k.Kind == kind) return k.Key;
+  return kKindKeys[0].Key;
+}
+
+std::optional<TQuizKind> QuizKindOfKey(std::string_view key) {
+  for (const TKindKey& k : kKindKeys)
+    if (key == k.Key) return k.Kind;
+  return std::nullopt;
+}
+
+size_t TProgress::KindSlot(TQuizKind kind) {
+  for (size_t slot = 0; slot < std::size(kKindKeys); ++slot)
+    if (kKindKeys[slot].Kind == kind) return slot;
+  return 0;
+}
+
 int TProgress::DaysAfterRight(int box) { return 1 << (std::clamp(box, 1, kTopBox) - 1); }
 
 void TProgress::Record(TSubject subject, TQuizKind kind, int country, bool right, TClockTime now) {
@@ -327,8 +362,9 @@ std::string ProgressText(const TProgress& progress) {
   root["format"] = kFormatName;
   root["version"] = kVersion;
   for (const TKindName& kind : kKindNames) {
-    // A file of a learner who never left the countries stays as it always was.
-    if (kind.Subject != TSubject::Countries && !progress.NextDue(kind.Subject, kind.Kind)) continue;
+    // What earlier versions know is always written; anything else once it holds an answer.
+    const bool known = kind.Subject == TSubject::Countries && kind.Kind != TQuizKind::Listen;
+    if (!known && !progress.NextDue(kind.Subject, kind.Kind)) continue;
     TJson& cards = root[kind.Name] = TJson::object();
     for (int i = 0; i < CountryCount; ++i) {
       const TLeitnerCard& card = progress.Card(kind.Subject, kind.Kind, i);

@@ -20,8 +20,16 @@
 
 namespace orv {
 
-// The two quiz kinds, numbered as the mode buttons number them.
-enum class TQuizKind : uint8_t { Find = QuizModeFind, Identify = QuizModeIdentify };
+// The quiz kinds, numbered as the quiz modes number them.
+enum class TQuizKind : uint8_t { Find = QuizModeFind, Identify = QuizModeIdentify, Listen = QuizModeListen };
+inline constexpr int QuizKindCount = 3;
+// The kind a quiz mode's answers count for (Find for a mode that is no quiz kind).
+constexpr TQuizKind QuizKindOfMode(int mode) {
+  return mode == QuizModeIdentify ? TQuizKind::Identify : mode == QuizModeListen ? TQuizKind::Listen : TQuizKind::Find;
+}
+// The name of a kind in the learner's files ("find", "identify", "listen"), and back.
+const char* QuizKindKey(TQuizKind kind);
+std::optional<TQuizKind> QuizKindOfKey(std::string_view key);
 
 struct TLeitnerCard {
   uint8_t Box = 0;  // 1..5 once answered; 0: never asked
@@ -61,15 +69,17 @@ class TProgress {
   bool operator==(const TProgress&) const = default;
 
  private:
-  static size_t KindSlot(TQuizKind kind) { return kind == TQuizKind::Identify ? 1 : 0; }
+  static size_t KindSlot(TQuizKind kind);
   static size_t SubjectSlot(TSubject subject) { return std::min<size_t>(static_cast<size_t>(subject), 2); }
-  std::array<std::array<std::array<TLeitnerCard, CountryCount>, 2>, 3> Cards{};
+  std::array<std::array<std::array<TLeitnerCard, CountryCount>, QuizKindCount>, 3> Cards{};
 };
 
 // The progress file's text: a JSON object naming its format and version, with one member per
 // subject and quiz kind that holds, by the country's built-in name, its box and due time. The
-// countries' members are "find" and "identify", as they always were; another subject's are
-// named after it ("capitals-find", "flags-identify") and written only once it holds an answer.
+// countries' members are "find" and "identify", as they always were, and "listen"; another
+// subject's are named after it ("capitals-find", "flags-identify"). A member other than "find"
+// and "identify" is written only once it holds an answer, so that a file without one stays
+// readable by earlier versions.
 std::string ProgressText(const TProgress& progress);
 
 struct TProgressReading {

@@ -36,8 +36,10 @@ std::string ResultsCsv(const std::vector<TAnswerRecord>& answers, const TResultW
   std::vector<std::vector<std::string>> rows;
   rows.push_back(words.Header);
   for (const TAnswerRecord& answer : answers) {
-    const std::string& quiz = answer.Kind == TQuizKind::Identify ? (answer.Practice ? words.IdentifyPractice : words.Identify)
-                                                                 : (answer.Practice ? words.FindPractice : words.Find);
+    const std::string& quiz =
+        answer.Kind == TQuizKind::Identify ? (answer.Practice ? words.IdentifyPractice : words.Identify)
+        : answer.Kind == TQuizKind::Listen ? (answer.Practice ? words.ListenPractice : words.Listen)
+                                           : (answer.Practice ? words.FindPractice : words.Find);
     rows.push_back({TimeText(answer.At), quiz,
                     words.CountryName(answer.Asked), words.CountryName(answer.Given),
                     answer.Right ? words.Right : words.Wrong, SecondsText(answer.Taken)});

@@ -28,6 +28,7 @@ struct TAnswerRecord {
 struct TResultWords {
   std::vector<std::string> Header;  // six column names
   std::string Find, Identify, FindPractice, IdentifyPractice, Right, Wrong;
+  std::string Listen, ListenPractice;
   std::function<std::string(int listIndex)> CountryName;
 };
 

@@ -7,6 +7,11 @@ packages=(cmake g++ ninja-build pkg-config
   fonts-liberation2 clang xvfb xdotool x11-utils imagemagick libx11-dev libxfixes-dev libxcb1-dev
   qt6-wayland weston desktop-file-utils appstream librsvg2-bin dpkg-dev file
   qt6-l10n-tools qt6-translations-l10n iso-codes libicu-dev)
+# Spoken names: Qt's speech over speech-dispatcher and espeak-ng (Qt's speech CMake package needs
+# QmlIntegration from qt6-declarative-dev); the sound test plays into a PulseAudio null sink and
+# records it with parec.
+packages+=(qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+  pulseaudio pulseaudio-utils)
 # The Debian package's build (scripts/package.sh) and its checks: lintian, hardening-check, groff.
 packages+=(debhelper lintian devscripts groff-base)
 missing=()

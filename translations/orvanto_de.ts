@@ -367,7 +367,7 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
         <translation>&amp;Hauptstädte</translation>
     </message>
     <message>
-        <source>F&amp;lags</source>
+        <source>Fla&amp;gs</source>
         <translation>Fl&amp;aggen</translation>
     </message>
     <message>
@@ -449,6 +449,49 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
     <message>
         <source>You have finished the Identify Flags quiz.</source>
         <translation>Das Quiz „Flaggen nennen“ ist geschafft.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>&amp;Listen and find</source>
+        <translation>&amp;Hören und finden</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y it again</source>
+        <translation>Noch einmal &amp;sagen</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k names</source>
+        <translation>Namen &amp;aussprechen</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country you hear.</source>
+        <translation>%d. Hör zu und klicke das Land an, das du hörst.</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country whose capital you hear.</source>
+        <translation>%d. Hör zu und klicke das Land an, dessen Hauptstadt du hörst.</translation>
+    </message>
+    <message>
+        <source>You have finished the Listen and Find quiz.</source>
+        <translation>Das Quiz „Hören und finden“ ist geschafft.</translation>
+    </message>
+    <message>
+        <source>Listen and find</source>
+        <translation>Hören und finden</translation>
+    </message>
+    <message>
+        <source>Speech needs the speech service (speech-dispatcher), which is not installed or does not answer.</source>
+        <translation>Für die Sprachausgabe fehlt der Sprachdienst (speech-dispatcher): Er ist nicht installiert oder antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The speech service has no voice for %s.</source>
+        <translation>Der Sprachdienst hat keine Stimme für %s.</translation>
+    </message>
+    <message>
+        <source>Speech needs a sound output, and none was found.</source>
+        <translation>Für die Sprachausgabe fehlt ein Audioausgang: Es wurde keiner gefunden.</translation>
     </message>
 </context>
 </TS>

@@ -367,7 +367,7 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
         <translation>&amp;Capitales</translation>
     </message>
     <message>
-        <source>F&amp;lags</source>
+        <source>Fla&amp;gs</source>
         <translation>&amp;Banderas</translation>
     </message>
     <message>
@@ -449,6 +449,49 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
     <message>
         <source>You have finished the Identify Flags quiz.</source>
         <translation>Has terminado el juego «Identificar banderas».</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>&amp;Listen and find</source>
+        <translation>Esc&amp;uchar y encontrar</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y it again</source>
+        <translation>&amp;Decirlo otra vez</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k names</source>
+        <translation>Pr&amp;onunciar los nombres</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country you hear.</source>
+        <translation>%d. Escucha y haz clic en el país que oyes.</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country whose capital you hear.</source>
+        <translation>%d. Escucha y haz clic en el país cuya capital oyes.</translation>
+    </message>
+    <message>
+        <source>You have finished the Listen and Find quiz.</source>
+        <translation>Has terminado el juego «Escuchar y encontrar».</translation>
+    </message>
+    <message>
+        <source>Listen and find</source>
+        <translation>Escuchar y encontrar</translation>
+    </message>
+    <message>
+        <source>Speech needs the speech service (speech-dispatcher), which is not installed or does not answer.</source>
+        <translation>La voz necesita el servicio de voz (speech-dispatcher), que no está instalado o no responde.</translation>
+    </message>
+    <message>
+        <source>The speech service has no voice for %s.</source>
+        <translation>El servicio de voz no tiene ninguna voz para %s.</translation>
+    </message>
+    <message>
+        <source>Speech needs a sound output, and none was found.</source>
+        <translation>La voz necesita una salida de sonido y no se ha encontrado ninguna.</translation>
     </message>
 </context>
 </TS>

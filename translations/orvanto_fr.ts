@@ -367,7 +367,7 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
         <translation>C&amp;apitales</translation>
     </message>
     <message>
-        <source>F&amp;lags</source>
+        <source>Fla&amp;gs</source>
         <translation>&amp;Drapeaux</translation>
     </message>
     <message>
@@ -449,6 +449,49 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
     <message>
         <source>You have finished the Identify Flags quiz.</source>
         <translation>Quiz « Nommer les drapeaux » terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>&amp;Listen and find</source>
+        <translation>&amp;Écouter et trouver</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y it again</source>
+        <translation>&amp;Dire encore une fois</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k names</source>
+        <translation>&amp;Prononcer les noms</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country you hear.</source>
+        <translation>%d. Écoute et clique sur le pays que tu entends.</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country whose capital you hear.</source>
+        <translation>%d. Écoute et clique sur le pays dont tu entends la capitale.</translation>
+    </message>
+    <message>
+        <source>You have finished the Listen and Find quiz.</source>
+        <translation>Tu as terminé le quiz «&#xa0;Écouter et trouver&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Listen and find</source>
+        <translation>Écouter et trouver</translation>
+    </message>
+    <message>
+        <source>Speech needs the speech service (speech-dispatcher), which is not installed or does not answer.</source>
+        <translation>La parole a besoin du service vocal (speech-dispatcher), qui n&apos;est pas installé ou ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The speech service has no voice for %s.</source>
+        <translation>Le service vocal n&apos;a pas de voix pour le %s.</translation>
+    </message>
+    <message>
+        <source>Speech needs a sound output, and none was found.</source>
+        <translation>La parole a besoin d&apos;une sortie audio, et aucune n&apos;a été trouvée.</translation>
     </message>
 </context>
 </TS>

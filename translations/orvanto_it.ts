@@ -367,7 +367,7 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
         <translation>Capita&amp;li</translation>
     </message>
     <message>
-        <source>F&amp;lags</source>
+        <source>Fla&amp;gs</source>
         <translation>&amp;Bandiere</translation>
     </message>
     <message>
@@ -449,6 +449,49 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
     <message>
         <source>You have finished the Identify Flags quiz.</source>
         <translation>Quiz «Riconosci le bandiere» finito.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>&amp;Listen and find</source>
+        <translation>Ascolta e tro&amp;va</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y it again</source>
+        <translation>Ri&amp;dillo</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k names</source>
+        <translation>Pronuncia i &amp;nomi</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country you hear.</source>
+        <translation>%d. Ascolta e fai clic sul paese che senti.</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country whose capital you hear.</source>
+        <translation>%d. Ascolta e fai clic sul paese di cui senti la capitale.</translation>
+    </message>
+    <message>
+        <source>You have finished the Listen and Find quiz.</source>
+        <translation>Hai finito il quiz «Ascolta e trova».</translation>
+    </message>
+    <message>
+        <source>Listen and find</source>
+        <translation>Ascolta e trova</translation>
+    </message>
+    <message>
+        <source>Speech needs the speech service (speech-dispatcher), which is not installed or does not answer.</source>
+        <translation>La voce ha bisogno del servizio vocale (speech-dispatcher), che non è installato o non risponde.</translation>
+    </message>
+    <message>
+        <source>The speech service has no voice for %s.</source>
+        <translation>Il servizio vocale non ha una voce per %s.</translation>
+    </message>
+    <message>
+        <source>Speech needs a sound output, and none was found.</source>
+        <translation>La voce ha bisogno di un&apos;uscita audio, e non ne è stata trovata nessuna.</translation>
     </message>
 </context>
 </TS>

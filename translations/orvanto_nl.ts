@@ -367,7 +367,7 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
         <translation>&amp;Hoofdsteden</translation>
     </message>
     <message>
-        <source>F&amp;lags</source>
+        <source>Fla&amp;gs</source>
         <translation>V&amp;laggen</translation>
     </message>
     <message>
@@ -449,6 +449,49 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
     <message>
         <source>You have finished the Identify Flags quiz.</source>
         <translation>Quiz ‘Vlaggen noemen’ uitgespeeld.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>&amp;Listen and find</source>
+        <translation>&amp;Luisteren en zoeken</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y it again</source>
+        <translation>Nog &amp;eens zeggen</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k names</source>
+        <translation>Namen &amp;uitspreken</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country you hear.</source>
+        <translation>%d. Luister en klik op het land dat je hoort.</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country whose capital you hear.</source>
+        <translation>%d. Luister en klik op het land waarvan je de hoofdstad hoort.</translation>
+    </message>
+    <message>
+        <source>You have finished the Listen and Find quiz.</source>
+        <translation>Je hebt de quiz ‘Luisteren en zoeken’ uitgespeeld.</translation>
+    </message>
+    <message>
+        <source>Listen and find</source>
+        <translation>Luisteren en zoeken</translation>
+    </message>
+    <message>
+        <source>Speech needs the speech service (speech-dispatcher), which is not installed or does not answer.</source>
+        <translation>Spraak heeft de spraakdienst (speech-dispatcher) nodig, die niet is geïnstalleerd of niet antwoordt.</translation>
+    </message>
+    <message>
+        <source>The speech service has no voice for %s.</source>
+        <translation>De spraakdienst heeft geen stem voor het %s.</translation>
+    </message>
+    <message>
+        <source>Speech needs a sound output, and none was found.</source>
+        <translation>Spraak heeft een geluidsuitgang nodig, en er is er geen gevonden.</translation>
     </message>
 </context>
 </TS>

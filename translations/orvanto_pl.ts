@@ -370,7 +370,7 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
         <translation>&amp;Stolice</translation>
     </message>
     <message>
-        <source>F&amp;lags</source>
+        <source>Fla&amp;gs</source>
         <translation>&amp;Flagi</translation>
     </message>
     <message>
@@ -452,6 +452,49 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
     <message>
         <source>You have finished the Identify Flags quiz.</source>
         <translation>Koniec quizu „Rozpoznaj flagi”!</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>&amp;Listen and find</source>
+        <translation>&amp;Słuchaj i znajdź</translation>
+    </message>
+    <message>
+        <source>Sa&amp;y it again</source>
+        <translation>Powiedz &amp;jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Spea&amp;k names</source>
+        <translation>Wymawiaj &amp;nazwy</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country you hear.</source>
+        <translation>%d. Posłuchaj i kliknij kraj, który słyszysz.</translation>
+    </message>
+    <message>
+        <source>%d. Listen and click the country whose capital you hear.</source>
+        <translation>%d. Posłuchaj i kliknij kraj, którego stolicę słyszysz.</translation>
+    </message>
+    <message>
+        <source>You have finished the Listen and Find quiz.</source>
+        <translation>Koniec quizu „Słuchaj i znajdź”!</translation>
+    </message>
+    <message>
+        <source>Listen and find</source>
+        <translation>Słuchaj i znajdź</translation>
+    </message>
+    <message>
+        <source>Speech needs the speech service (speech-dispatcher), which is not installed or does not answer.</source>
+        <translation>Mowa wymaga usługi mowy (speech-dispatcher), która nie jest zainstalowana albo nie odpowiada.</translation>
+    </message>
+    <message>
+        <source>The speech service has no voice for %s.</source>
+        <translation>Usługa mowy nie ma głosu dla języka: %s.</translation>
+    </message>
+    <message>
+        <source>Speech needs a sound output, and none was found.</source>
+        <translation>Mowa wymaga wyjścia dźwięku, a nie znaleziono żadnego.</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@
 #include "app/FormTeaching.h"
 #include "app/ProgramTexts.h"
 #include "app/QuizController.h"
+#include "app/SpeechTexts.h"
 #include "app/TeachTexts.h"
 #include "engine/World.h"
 #include "foundation/ResText.h"
@@ -450,6 +451,9 @@ TEST_P(EveryLanguage, EveryFeedbackAndWhatFollowsItFitTwoLines) {
   // Every Find question on one line, so that it keeps the second line to itself.
   for (const std::string& name : Names)
     EXPECT_LE(Width(LocalResText(kResFindQuestion, 39, name)), Form->lblInstructions->width()) << name;
+  // Listen and find's question and its end, each on one line, after the widest feedback of Find.
+  EXPECT_LE(Width(Format(SpeechText(TSpeechText::ListenQuestion), 39)), Form->lblInstructions->width());
+  EXPECT_LE(Width(SpeechText(TSpeechText::ListenFinished)), Form->lblInstructions->width());
 }
 
 // The letter after "&": the one a menu item or title is chosen by (0 for none).

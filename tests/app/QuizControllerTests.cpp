@@ -371,8 +371,65 @@ class TRecordingListener final : public TQuizListener {
   }
   void RoundChanged() override { Events.push_back("round"); }
   void CountryPointed(int listIndex) override { Events.push_back(Format("pointed %d", listIndex)); }
+  void CountryPicked(int listIndex) override { Events.push_back(Format("picked %d", listIndex)); }
   std::vector<std::string> Events;
 };
+
+// Listen and find is Find with the name only spoken: the map plays it as Find, the list never
+// shows the name asked, the answers are scored as Find's and told as Listen's.
+TEST_F(QuizController, AListenAndFindRoundIsPlayedOnTheMapWithoutWritingTheName) {
+  TRecordingListener listener;
+  Quiz.Listener = &listener;
+  Quiz.ModeClick(QuizModeListen);
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SET_MODE 1"})) << "the map knows no other mode";
+  EXPECT_EQ(Quiz.Mode, QuizModeListen);
+  EXPECT_EQ(View.Score, "0 right out of 0 turns, 39 turns to go");
+  EXPECT_EQ(View.Instructions, "1. Listen and click the country you hear.");
+  EXPECT_EQ(View.Selected, -1) << "the list must not give the name away";
+  // The list cannot answer, nor show a name.
+  View.UserPicks(Quiz, Quiz.AskedIndex());
+  EXPECT_EQ(View.Selected, -1);
+  EXPECT_EQ(Quiz.Turn, 0);
+  std::set<int> wrong;
+  int right = 0;
+  for (int turn = 0; turn < CountryCount; ++turn) {
+    const int asked = Quiz.AskedIndex();
+    const bool answerRight = turn % 3 != 0;
+    const int clicked = answerRight ? asked : (asked + 1) % CountryCount;
+    Quiz.CountryClickedOnMap(clicked);
+    const std::string& askedName = View.Names[static_cast<size_t>(asked)];
+    const std::string feedback =
+        answerRight ? "Yes! You identified " + askedName + " correctly."
+                    : "Sorry - you clicked " + View.Names[static_cast<size_t>(clicked)] + " instead of " + askedName + ".";
+    answerRight ? ++right : static_cast<int>(wrong.insert(asked).second);
+    EXPECT_EQ(View.Marked(), wrong);
+    const std::string next = turn + 1 < CountryCount ? Format("%d. Listen and click the country you hear.", turn + 2)
+                                                     : std::string("You have finished the Listen and Find quiz.");
+    EXPECT_EQ(View.Instructions, feedback + "\r\n" + next);
+    EXPECT_EQ(View.Selected, -1);
+  }
+  EXPECT_EQ(right, 26);
+  EXPECT_EQ(View.Score, "26 right out of 39 turns, 0 turns to go");
+  EXPECT_TRUE(Quiz.IsBrowsing());
+  ASSERT_GE(listener.Events.size(), 4u);
+  EXPECT_EQ(listener.Events[0], "round");
+  EXPECT_EQ(listener.Events[1], Format("asked 3 %d", Quiz.QuestionOrder[0]));
+  EXPECT_EQ(listener.Events[2], Format("answered 3 %d %d wrong", Quiz.QuestionOrder[0], (Quiz.QuestionOrder[0] + 1) % 39));
+  EXPECT_EQ(listener.Events.back(), "round");
+  // Once the round is over the list shows countries on the map again, and says it was picked.
+  Room->Commands.clear();
+  listener.Events.clear();
+  View.UserPicks(Quiz, 9);
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SELECT_COUNTRY 10"}));
+  EXPECT_EQ(listener.Events, std::vector<std::string>{"picked 9"});
+
+  // A practice round of Listen and find over the countries given.
+  Room->Commands.clear();
+  Quiz.StartRound(QuizModeListen, {22, 9});
+  EXPECT_EQ(Room->Commands, (std::vector<std::string>{"SET_MODE 1"}));
+  EXPECT_EQ(View.Instructions, "1. Listen and click the country you hear.");
+  EXPECT_EQ(View.Score, "0 right out of 0 turns, 2 turns to go");
+}
 
 TEST_F(QuizController, APracticeRoundAsksTheCountriesGivenAndCountsOverThem) {
   TRecordingListener listener;

@@ -30,7 +30,7 @@ set(kQtFree foundation platform surface images engine maproom learning)
 # parts reach back to the window; the label placer uses the map maker's shared tables.
 set(kCallsBack
     "engine/HitBox>engine/World" "engine/HitBox>engine/Room" "engine/Room>engine/World"
-    "app/QuizView>app/FormMain" "app/FormTeaching>app/FormMain"
+    "app/QuizView>app/FormMain" "app/FormTeaching>app/FormMain" "app/FormSpeech>app/FormMain"
     "tools/mapmaker/Labels>tools/mapmaker/MapMaker")
 
 if(NOT SOURCE_DIR)

@@ -142,6 +142,43 @@ TEST(Progress, TextKeepsEveryAskedCountryByNameAndReadsBack) {
   EXPECT_EQ(ReadProgressText(text).Progress, progress);
 }
 
+// Listen and find is a kind of its own: its boxes are apart from Find's and Identify's, the file
+// keeps them under "listen", and a file with no Listen answer is written as before.
+TEST(Progress, ListenIsAKindOfItsOwnKeptUnderItsOwnName) {
+  TLocalZone zone(kCentralEurope);
+  TProgress progress;
+  progress.Record(TQuizKind::Find, kFrance, true, Utc(2025, 3, 5, 19));
+  EXPECT_EQ(ProgressText(progress).find("listen"), std::string::npos);
+  progress.Record(TQuizKind::Listen, kFrance, false, Utc(2025, 3, 5, 19));
+  progress.Record(TQuizKind::Listen, kMoldova, true, Utc(2025, 3, 5, 19));
+  EXPECT_EQ(progress.Card(TQuizKind::Find, kFrance).Box, 2);
+  EXPECT_EQ(progress.Card(TQuizKind::Listen, kFrance).Box, 1);
+  EXPECT_EQ(progress.Card(TQuizKind::Listen, kMoldova).Box, 2);
+  EXPECT_FALSE(progress.Card(TQuizKind::Identify, kMoldova).Asked());
+  EXPECT_FALSE(progress.Card(TQuizKind::Find, kMoldova).Asked());
+  EXPECT_EQ(progress.DueCountries(TQuizKind::Listen, Utc(2025, 3, 5, 20)), std::vector<int>{kFrance});
+  const std::string text = ProgressText(progress);
+  EXPECT_NE(text.find("  \"listen\": {\n    \"France\": {\n      \"box\": 1,"), std::string::npos) << text;
+  const TProgressReading back = ReadProgressText(text);
+  EXPECT_TRUE(back.Problems.empty());
+  EXPECT_EQ(back.Progress, progress);
+
+  // Each mode's answers count for its own kind; the names go both ways.
+  const struct {
+    int Mode;
+    TQuizKind Kind;
+    const char* Key;
+  } kKinds[] = {{QuizModeFind, TQuizKind::Find, "find"},
+                {QuizModeIdentify, TQuizKind::Identify, "identify"},
+                {QuizModeListen, TQuizKind::Listen, "listen"}};
+  for (const auto& k : kKinds) {
+    EXPECT_EQ(QuizKindOfMode(k.Mode), k.Kind) << k.Key;
+    EXPECT_STREQ(QuizKindKey(k.Kind), k.Key);
+    EXPECT_EQ(QuizKindOfKey(k.Key), k.Kind);
+  }
+  EXPECT_FALSE(QuizKindOfKey("map").has_value());
+}
+
 TEST(Progress, ReadsADamagedTextAsFarAsItCanAndSaysWhatItLeftOut) {
   const std::string head = "{\"format\": \"Orvanto learning progress\", \"version\": 1, ";
   const std::string good = "\"France\": {\"box\": 4, \"due\": \"2025-03-06T00:00:00Z\"}";

@@ -49,6 +49,8 @@ TEST(Results, OneLinePerAnswerUnderTheHeader) {
   words.Identify = "Identify countries";
   words.FindPractice = "Find countries (practice)";
   words.IdentifyPractice = "Identify countries (practice)";
+  words.Listen = "Listen and find";
+  words.ListenPractice = "Listen and find (practice)";
   words.Right = "right";
   words.Wrong = "wrong";
   words.CountryName = [](int i) { return i == 4 ? std::string("Bosnia, Herzegovina") : std::string(CountryNames[i]); };
@@ -58,6 +60,8 @@ TEST(Results, OneLinePerAnswerUnderTheHeader) {
       {Utc(2025, 3, 5, 9, 1, 0), TQuizKind::Identify, 4, 4, true, std::chrono::milliseconds(12345)},
       {Utc(2025, 3, 5, 9, 2, 0), TQuizKind::Find, 22, 22, true, std::chrono::milliseconds(1500), true},
       {Utc(2025, 3, 5, 9, 3, 0), TQuizKind::Identify, 11, 22, false, std::chrono::milliseconds(900), true},
+      {Utc(2025, 3, 5, 9, 4, 0), TQuizKind::Listen, 11, 11, true, std::chrono::milliseconds(2000)},
+      {Utc(2025, 3, 5, 9, 5, 0), TQuizKind::Listen, 22, 11, false, std::chrono::milliseconds(3000), true},
   };
   // A byte-order mark first: spreadsheet programs take a CSV file without one for their own
   // 8-bit code page and garble "Österreich".
@@ -68,7 +72,9 @@ TEST(Results, OneLinePerAnswerUnderTheHeader) {
             "2025-03-05T10:00:10+01:00,Find countries,Moldova,\"Bosnia, Herzegovina\",wrong,7.0\r\n"
             "2025-03-05T10:01:00+01:00,Identify countries,\"Bosnia, Herzegovina\",\"Bosnia, Herzegovina\",right,12.3\r\n"
             "2025-03-05T10:02:00+01:00,Find countries (practice),Moldova,Moldova,right,1.5\r\n"
-            "2025-03-05T10:03:00+01:00,Identify countries (practice),France,Moldova,wrong,0.9\r\n");
+            "2025-03-05T10:03:00+01:00,Identify countries (practice),France,Moldova,wrong,0.9\r\n"
+            "2025-03-05T10:04:00+01:00,Listen and find,France,France,right,2.0\r\n"
+            "2025-03-05T10:05:00+01:00,Listen and find (practice),Moldova,France,wrong,3.0\r\n");
   EXPECT_EQ(ResultsCsv({}, words), "\xEF\xBB\xBFTime,Quiz,Country asked,Answer given,Result,Seconds\r\n");
 }
 

@@ -1,0 +1,43 @@
+#include "app/SpeechTexts.h"
+
+#include <QCoreApplication>
+
+#include "platform/qt/QtDialogs.h"
+
+namespace orv {
+
+namespace {
+
+struct TTextEntry {
+  TSpeechText Id;
+  const char* Source;
+};
+
+// The English texts. QT_TRANSLATE_NOOP marks them for the translation tools.
+constexpr TTextEntry kTexts[] = {
+    {TSpeechText::MenuListen, QT_TRANSLATE_NOOP("Speech", "&Listen and find")},
+    {TSpeechText::MenuSayAgain, QT_TRANSLATE_NOOP("Speech", "Sa&y it again")},
+    {TSpeechText::MenuSpeakNames, QT_TRANSLATE_NOOP("Speech", "Spea&k names")},
+    {TSpeechText::ListenQuestion, QT_TRANSLATE_NOOP("Speech", "%d. Listen and click the country you hear.")},
+    {TSpeechText::ListenCapitalQuestion,
+     QT_TRANSLATE_NOOP("Speech", "%d. Listen and click the country whose capital you hear.")},
+    {TSpeechText::ListenFinished, QT_TRANSLATE_NOOP("Speech", "You have finished the Listen and Find quiz.")},
+    {TSpeechText::QuizListen, QT_TRANSLATE_NOOP("Speech", "Listen and find")},
+    {TSpeechText::NoService,
+     QT_TRANSLATE_NOOP("Speech", "Speech needs the speech service (speech-dispatcher), which is not installed or "
+                                 "does not answer.")},
+    {TSpeechText::NoVoice, QT_TRANSLATE_NOOP("Speech", "The speech service has no voice for %s.")},
+    {TSpeechText::NoAudio, QT_TRANSLATE_NOOP("Speech", "Speech needs a sound output, and none was found.")},
+};
+
+}  // namespace
+
+QString SpeechQText(TSpeechText text) {
+  for (const TTextEntry& entry : kTexts)
+    if (entry.Id == text) return QCoreApplication::translate("Speech", entry.Source);
+  return QString();
+}
+
+std::string SpeechText(TSpeechText text) { return FromQString(SpeechQText(text)); }
+
+}  // namespace orv
