@@ -16,12 +16,14 @@
 #include <exception>
 
 #include "app/DlgAbout.h"
+#include "app/DlgQuizHelp.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "app/Language.h"
 #include "app/MapKeyboard.h"
 #include "app/QuizView.h"
 #include "app/Random.h"
+#include "app/RoundTexts.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "app/TeachTexts.h"
@@ -42,6 +44,7 @@ namespace {
 // them on, so that the three modes go on exactly as they always have.
 constexpr const char* kShowMeValue = "ShowMe";
 constexpr const char* kRoundOnMapValue = "RoundOnMap";
+constexpr const char* kCarefulAnswersValue = "CarefulAnswers";
 
 std::string DefaultProgressFile() {
   return FromQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) + "/progress.json";
@@ -94,11 +97,15 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
   quiz.ShowMe.Schedule = Services.ShowMeScheduler;
   int32_t showMe = 0;
   int32_t roundOnMap = 0;
+  int32_t careful = 0;
   if (Services.Settings) {
     Services.Settings->ReadInteger(kOrvantoKey, kShowMeValue, showMe);
     Services.Settings->ReadInteger(kOrvantoKey, kRoundOnMapValue, roundOnMap);
+    Services.Settings->ReadInteger(kOrvantoKey, kCarefulAnswersValue, careful);
   }
   quiz.ShowMeEnabled = showMe != 0;
+  quiz.CarefulAnswers = careful != 0;
+  Form.QuizView->SpacePicks = careful != 0;
   quiz.RoundOnMapText = roundOnMap != 0 ? TeachText(TTeachText::RoundOnMap) : std::string();
 
   BuildMenus();
@@ -127,13 +134,10 @@ void TFormTeaching::BuildMenus() {
   mnuMain = new QMenuBar(&Form);
   mnuMain->setObjectName(QStringLiteral("mnuMain"));
   auto action = [this](QMenu* menu, TTeachText text, const QKeySequence& key, const char* name) {
-    QAction* a = menu->addAction(TeachQText(text));
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    // Shortcuts work wherever the focus is in the window, also with the menus closed.
-    a->setShortcutContext(Qt::WindowShortcut);
-    Form.addAction(a);
-    return a;
+    return AddMenuAction(menu, TeachQText(text), key, name);
+  };
+  auto roundAction = [this](QMenu* menu, TRoundText text, const QKeySequence& key, const char* name) {
+    return AddMenuAction(menu, RoundQText(text), key, name);
   };
 
   QMenu* quiz = mnuMain->addMenu(TeachQText(TTeachText::MenuQuiz));
@@ -158,6 +162,7 @@ void TFormTeaching::BuildMenus() {
     });
   }
   quiz->addSeparator();
+  actPlayAgain = roundAction(quiz, TRoundText::MenuPlayAgain, QKeySequence(Qt::CTRL | Qt::Key_N), "actPlayAgain");
   actPractiseMistakes =
       action(quiz, TTeachText::MenuPractiseMistakes, QKeySequence(Qt::CTRL | Qt::Key_R), "actPractiseMistakes");
   actPractiseDue = action(quiz, TTeachText::MenuPractiseDue, QKeySequence(Qt::CTRL | Qt::Key_D), "actPractiseDue");
@@ -167,6 +172,9 @@ void TFormTeaching::BuildMenus() {
   actRoundOnMap = action(quiz, TTeachText::MenuRoundOnMap, QKeySequence(Qt::CTRL | Qt::Key_B), "actRoundOnMap");
   actRoundOnMap->setCheckable(true);
   actRoundOnMap->setChecked(!Form.Quiz->RoundOnMapText.empty());
+  actCarefulAnswers = roundAction(quiz, TRoundText::MenuCarefulAnswers, QKeySequence(), "actCarefulAnswers");
+  actCarefulAnswers->setCheckable(true);
+  actCarefulAnswers->setChecked(Form.Quiz->CarefulAnswers);
   quiz->addSeparator();
   actExport = action(quiz, TTeachText::MenuExport, QKeySequence(Qt::CTRL | Qt::Key_E), "actExport");
   quiz->addSeparator();
@@ -175,6 +183,7 @@ void TFormTeaching::BuildMenus() {
   QMenu* help = mnuMain->addMenu(TeachQText(TTeachText::MenuHelp));
   help->setObjectName(QStringLiteral("mnuHelp"));
   actInstructions = action(help, TTeachText::MenuInstructions, QKeySequence(Qt::Key_F1), "actInstructions");
+  actQuizHelp = roundAction(help, TRoundText::MenuQuizHelp, QKeySequence(Qt::Key_F2), "actQuizHelp");
   actAbout = action(help, TTeachText::MenuAbout, QKeySequence(Qt::SHIFT | Qt::Key_F1), "actAbout");
   BuildLanguageMenu(help);
 
@@ -185,6 +194,9 @@ void TFormTeaching::BuildMenus() {
   actFocusMap->setShortcutContext(Qt::WindowShortcut);
   Form.addAction(actFocusMap);
 
+  connect(actPlayAgain, &QAction::triggered, this, [this] { PlayAgain(); });
+  connect(actCarefulAnswers, &QAction::toggled, this, [this](bool on) { SetCarefulAnswers(on); });
+  connect(actQuizHelp, &QAction::triggered, this, [this] { ShowQuizHelp(); });
   connect(actPractiseMistakes, &QAction::triggered, this, [this] { PractiseMistakes(); });
   connect(actPractiseDue, &QAction::triggered, this, [this] { PractiseDue(); });
   connect(actShowMe, &QAction::toggled, this, [this](bool on) { SetShowMe(on); });
@@ -198,6 +210,16 @@ void TFormTeaching::BuildMenus() {
   connect(actFocusMap, &QAction::triggered, this, [this] {
     if (TQtPaintBox* view = Form.pnlFrame->PaintBox()) view->setFocus(Qt::ShortcutFocusReason);
   });
+}
+
+QAction* TFormTeaching::AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& key, const char* name) {
+  QAction* a = menu->addAction(text);
+  a->setObjectName(QString::fromLatin1(name));
+  a->setShortcut(key);
+  // Shortcuts work wherever the focus is in the window, also with the menus closed.
+  a->setShortcutContext(Qt::WindowShortcut);
+  Form.addAction(a);
+  return a;
 }
 
 void TFormTeaching::BuildLanguageMenu(QMenu* help) {
@@ -256,8 +278,7 @@ int TFormTeaching::PracticeMode() const {
   return Form.Quiz->Mode == QuizModeIdentify ? QuizModeIdentify : QuizModeFind;
 }
 
-void TFormTeaching::StartPractice(const std::vector<int>& countries) {
-  const int mode = PracticeMode();
+void TFormTeaching::ShowMode(int mode) {
   QRadioButton* button = mode == QuizModeIdentify ? Form.rbIdentify : Form.rbFind;
   {
     // The button shows the round's kind without starting a round of its own.
@@ -265,6 +286,19 @@ void TFormTeaching::StartPractice(const std::vector<int>& countries) {
     button->setChecked(true);
   }
   (mode == QuizModeIdentify ? actIdentify : actFind)->setChecked(true);
+}
+
+void TFormTeaching::StartWholeRound(int mode) {
+  ShowMode(mode);
+  try {
+    Form.Quiz->ModeClick(mode);
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  }
+}
+
+void TFormTeaching::StartPractice(int mode, const std::vector<int>& countries) {
+  ShowMode(mode);
   StartingPractice = true;
   try {
     Form.Quiz->StartRound(mode, countries);
@@ -274,19 +308,31 @@ void TFormTeaching::StartPractice(const std::vector<int>& countries) {
   StartingPractice = false;
 }
 
+void TFormTeaching::PlayAgain() {
+  const int mode = Form.Quiz->FinishedMode();
+  if (mode == 0) return;
+  if (Form.Quiz->PracticeRound) {
+    std::vector<int> countries = Form.Quiz->RoundCountries();
+    Shuffle(countries, RandomInt);
+    StartPractice(mode, countries);
+  } else {
+    StartWholeRound(mode);
+  }
+}
+
 void TFormTeaching::PractiseMistakes() {
   std::vector<int> marked;
   for (int i = 0; i < Form.QuizView->ItemCount(); ++i)
     if (Form.QuizView->IsMarked(i)) marked.push_back(i);
   if (marked.empty()) return;
-  StartPractice(MistakesRound(marked, RandomInt));
+  StartPractice(PracticeMode(), MistakesRound(marked, RandomInt));
 }
 
 void TFormTeaching::PractiseDue() {
   const TQuizKind kind = static_cast<TQuizKind>(PracticeMode());
   const std::vector<int> round = DueRound(Record->Progress(), kind, Record->Now(), RandomInt);
   if (!round.empty()) {
-    StartPractice(round);
+    StartPractice(PracticeMode(), round);
     return;
   }
   const std::optional<TClockTime> next = Record->Progress().NextDue(kind);
@@ -331,9 +377,59 @@ void TFormTeaching::SetRoundOnMap(bool on) {
   if (Services.Settings) Services.Settings->WriteInteger(kOrvantoKey, kRoundOnMapValue, on ? 1 : 0);
 }
 
+void TFormTeaching::SetCarefulAnswers(bool on) {
+  Form.Quiz->CarefulAnswers = on;
+  Form.QuizView->SpacePicks = on;
+  if (Services.Settings) Services.Settings->WriteInteger(kOrvantoKey, kCarefulAnswersValue, on ? 1 : 0);
+}
+
+void TFormTeaching::ShowQuizHelp() {
+  if (!QuizHelp) {
+    std::string folder = Services.ProgressFile;
+    const size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
+    QuizHelp = new TDlgQuizHelp(folder, &Form);
+  }
+  QuizHelp->open();
+}
+
+TRoundReport TFormTeaching::FinishedRound() const {
+  const TQuizController& quiz = *Form.Quiz;
+  TRoundReport report;
+  report.Mode = quiz.FinishedMode();
+  report.Practice = quiz.PracticeRound;
+  report.Right = quiz.RightCount;
+  report.Asked = quiz.Turn;
+  report.Taken = std::chrono::duration_cast<std::chrono::milliseconds>(LastAnswerAt - RoundStartedAt);
+  // The countries missed in the order of the list, which is the learner's alphabetical order.
+  const std::vector<int> round = quiz.RoundCountries();
+  for (int row = 0; row < Form.lbxCountries->count(); ++row) {
+    const int country = CountryOfItem(Form.lbxCountries->item(row));
+    if (Form.QuizView->IsMarked(country) && std::find(round.begin(), round.end(), country) != round.end())
+      report.Missed.push_back(Form.CountryName(country));
+  }
+  return report;
+}
+
+void TFormTeaching::ShowSummary(const TRoundReport& report) {
+  if (!Summary) {
+    Summary = new TRoundSummary(&Form);
+    Summary->PlayAgain = [this] { PlayAgain(); };
+    Summary->PractiseMissed = [this] {
+      std::vector<int> missed;
+      for (const int country : Form.Quiz->RoundCountries())
+        if (Form.QuizView->IsMarked(country)) missed.push_back(country);
+      if (!missed.empty() && Form.Quiz->FinishedMode() != 0)
+        StartPractice(Form.Quiz->FinishedMode(), MistakesRound(missed, RandomInt));
+    };
+  }
+  Summary->ShowRound(report);
+}
+
 void TFormTeaching::QuestionAsked(int mode, int asked) { Record->QuestionAsked(mode, asked); }
 
 void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
+  LastAnswerAt = Record->Now();
   Record->Answered(mode, asked, given, right);
   UpdateActions();
   // Told after the answer has been dealt with, not in the middle of it.
@@ -341,10 +437,25 @@ void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
 }
 
 void TFormTeaching::RoundChanged() {
+  const TQuizController& quiz = *Form.Quiz;
   // A round begins: the answers to come are a practice round's only when one started it.
-  if (Form.Quiz->Turn == 0) Record->SetPracticeRound(StartingPractice);
+  if (quiz.Turn == 0) Record->SetPracticeRound(StartingPractice);
+  const bool inRound = quiz.Mode == QuizModeFind || quiz.Mode == QuizModeIdentify;
+  if (inRound && quiz.Turn == 0) {
+    RoundStartedAt = LastAnswerAt = Record->Now();
+    // The summary of the round before goes with it.
+    if (Summary && Summary->isVisible()) Summary->reject();
+  }
   UpdateActions();
   if (Keyboard) Keyboard->MapChanged();
+  if (inRound && quiz.FinishedMode() == quiz.Mode) {
+    // The round has just ended: its summary once the answer has been dealt with, unless
+    // another round has started meanwhile.
+    const TRoundReport report = FinishedRound();
+    QTimer::singleShot(0, this, [this, report] {
+      if (Form.Quiz->FinishedMode() == report.Mode && Form.Quiz->Mode == report.Mode) ShowSummary(report);
+    });
+  }
 }
 
 void TFormTeaching::CountryPointed(int listIndex) {
@@ -355,6 +466,7 @@ void TFormTeaching::UpdateActions() {
   bool anyMarked = false;
   for (int i = 0; i < Form.QuizView->ItemCount() && !anyMarked; ++i) anyMarked = Form.QuizView->IsMarked(i);
   actPractiseMistakes->setEnabled(anyMarked);
+  actPlayAgain->setEnabled(Form.Quiz->FinishedMode() != 0);
   actExport->setEnabled(!Record->Answers().empty());
 }
 
