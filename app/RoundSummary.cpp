@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/Fonts.h"
 #include "app/RoundTexts.h"
@@ -30,7 +31,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left, int width) {
   auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(left, 262, width, 25);
+  button->setGeometry(left, 0, width, 25);
   button->setAutoDefault(false);
   return button;
 }
@@ -42,7 +43,7 @@ TRoundSummary::TRoundSummary(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("RoundSummary"));
   setWindowTitle(RoundQText(TRoundText::SummaryTitle));
-  setFixedSize(380, 300);
+  setFixedSize(380, kMaxHeight);
   setFont(ArialFont(12));
   UseWindowPalette(this);
 
@@ -53,7 +54,7 @@ TRoundSummary::TRoundSummary(QWidget* parent)
 
   lstMissed = new QListWidget(this);
   lstMissed->setObjectName(QStringLiteral("lstMissed"));
-  lstMissed->setGeometry(16, 114, 348, 136);
+  lstMissed->setGeometry(16, kListTop, 348, kMaxListRows * kCellHeight + kListFrame);
   lstMissed->setFont(ArialFont(12));
   // Two names a line, read across; more lines than fit scroll.
   lstMissed->setViewMode(QListView::ListMode);
@@ -94,6 +95,13 @@ void TRoundSummary::ShowRound(const TRoundReport& report) {
   lstMissed->setVisible(missed);
   cmdPractise->setText(RoundQText(TRoundText::SummaryPractise).arg(report.Missed.size()));
   cmdPractise->setVisible(missed);
+  // The list as high as its names need, up to kMaxListRows lines (more scroll); the buttons
+  // below it.
+  const int lines = std::clamp((static_cast<int>(report.Missed.size()) + 1) / 2, 1, kMaxListRows);
+  lstMissed->resize(lstMissed->width(), lines * kCellHeight + kListFrame);
+  const int buttons = (missed ? lstMissed->geometry().bottom() + 1 : kListTop) + 12;
+  for (QPushButton* button : {cmdPlayAgain, cmdPractise, cmdClose}) button->move(button->x(), buttons);
+  setFixedSize(width(), buttons + 25 + 13);
   cmdClose->setFocus(Qt::OtherFocusReason);
   open();
 }

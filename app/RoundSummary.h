@@ -47,6 +47,13 @@ class TRoundSummary final : public QDialog {
   // The list's cell for one name: two names a line.
   static constexpr int kCellWidth = 164;
   static constexpr int kCellHeight = 17;
+  // At most this many lines of names show at once.
+  static constexpr int kMaxListRows = 8;
+
+ private:
+  static constexpr int kListTop = 114;
+  static constexpr int kListFrame = 4;
+  static constexpr int kMaxHeight = kListTop + kMaxListRows * kCellHeight + kListFrame + 12 + 25 + 13;
 };
 
 }  // namespace orv
