@@ -573,6 +573,10 @@ TEST_P(RoundTextsFit, TheSummaryAndTheHelpFit) {
   EXPECT_EQ(help.txtHelp->verticalScrollBar()->maximum(), 0)
       << help.txtHelp->document()->size().height() << " of " << help.txtHelp->viewport()->height();
   EXPECT_TRUE(FitsButton(help.cmdOK));
+  // The measure sees a text that does not fit: in half the height it must scroll.
+  help.txtHelp->resize(help.txtHelp->width(), help.txtHelp->height() / 2);
+  QCoreApplication::processEvents();
+  EXPECT_GT(help.txtHelp->verticalScrollBar()->maximum(), 0);
   EXPECT_NE(help.txtHelp->toPlainText().indexOf(QStringLiteral("history.jsonl")), -1);
   if (GetParam() != "en") {
     EXPECT_NE(help.windowTitle(), QStringLiteral("Using the Quiz menu"));
