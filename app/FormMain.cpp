@@ -146,6 +146,9 @@ void TFormMain::LayOut() {
   // selects it, while a Control+press can take the selection away without moving the current row.
   connect(lbxCountries, &QListWidget::itemSelectionChanged, this, [this] {
     if (!QuizView || QuizView->Selecting() || QuizView->ClickPending) return;
+    // With careful answers the keyboard moves through the list during an Identify round, and
+    // only a pick (Enter, Space or a click) answers.
+    if (!QuizView->ListPressed() && Quiz && !Quiz->ListMovesAnswer()) return;
     QuizView->ClickPending = true;
     if (!QuizView->ListPressed()) DeliverListClick();
   });

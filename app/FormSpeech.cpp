@@ -72,7 +72,7 @@ TFormSpeech::TFormSpeech(TFormMain& form, QMenu& quiz, QAction& identify, QActio
   actListen->setCheckable(true);
   modes.addAction(actListen);
   actSayAgain = action(TSpeechText::MenuSayAgain, QKeySequence(Qt::CTRL | Qt::Key_Space), "actSayAgain", afterModes);
-  actSpeakNames = action(TSpeechText::MenuSpeakNames, QKeySequence(Qt::CTRL | Qt::Key_K), "actSpeakNames", endOfChoices);
+  actSpeakNames = action(TSpeechText::MenuSpeakNames, QKeySequence(Qt::CTRL | Qt::Key_T), "actSpeakNames", endOfChoices);
   actSpeakNames->setCheckable(true);
   // The reasons of disabled entries show as their tooltips.
   quiz.setToolTipsVisible(true);

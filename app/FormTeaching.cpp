@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "app/DlgAbout.h"
+#include "app/DlgQuizHelp.h"
 #include "app/FormMain.h"
 #include "app/FormSpeech.h"
 #include "app/Globals.h"
@@ -23,6 +24,7 @@
 #include "app/MapKeyboard.h"
 #include "app/QuizView.h"
 #include "app/Random.h"
+#include "app/RoundTexts.h"
 #include "app/Settings.h"
 #include "app/SpeechTexts.h"
 #include "app/Startup.h"
@@ -47,6 +49,7 @@ constexpr const char* kShowMeValue = "ShowMe";
 constexpr const char* kRoundOnMapValue = "RoundOnMap";
 // The subject asked about: "countries" (also when missing or unknown), "capitals" or "flags".
 constexpr const char* kSubjectValue = "Subject";
+constexpr const char* kCarefulAnswersValue = "CarefulAnswers";
 
 std::string DefaultProgressFile() {
   return FromQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) + "/progress.json";
@@ -100,11 +103,15 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
   quiz.ShowMe.Schedule = Services.ShowMeScheduler;
   int32_t showMe = 0;
   int32_t roundOnMap = 0;
+  int32_t careful = 0;
   if (Services.Settings) {
     Services.Settings->ReadInteger(kOrvantoKey, kShowMeValue, showMe);
     Services.Settings->ReadInteger(kOrvantoKey, kRoundOnMapValue, roundOnMap);
+    Services.Settings->ReadInteger(kOrvantoKey, kCarefulAnswersValue, careful);
   }
   quiz.ShowMeEnabled = showMe != 0;
+  quiz.CarefulAnswers = careful != 0;
+  Form.QuizView->SpacePicks = careful != 0;
   quiz.RoundOnMapText = roundOnMap != 0 ? TeachText(TTeachText::RoundOnMap) : std::string();
 
   BuildMenus();
@@ -140,13 +147,10 @@ void TFormTeaching::BuildMenus() {
   mnuMain = new QMenuBar(&Form);
   mnuMain->setObjectName(QStringLiteral("mnuMain"));
   auto action = [this](QMenu* menu, TTeachText text, const QKeySequence& key, const char* name) {
-    QAction* a = menu->addAction(TeachQText(text));
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(key);
-    // Shortcuts work wherever the focus is in the window, also with the menus closed.
-    a->setShortcutContext(Qt::WindowShortcut);
-    Form.addAction(a);
-    return a;
+    return AddMenuAction(menu, TeachQText(text), key, name);
+  };
+  auto roundAction = [this](QMenu* menu, TRoundText text, const QKeySequence& key, const char* name) {
+    return AddMenuAction(menu, RoundQText(text), key, name);
   };
 
   QMenu* quiz = mnuMain->addMenu(TeachQText(TTeachText::MenuQuiz));
@@ -172,6 +176,7 @@ void TFormTeaching::BuildMenus() {
   }
   BuildSubjectEntries(quiz);
   quiz->addSeparator();
+  actPlayAgain = roundAction(quiz, TRoundText::MenuPlayAgain, QKeySequence(Qt::CTRL | Qt::Key_N), "actPlayAgain");
   actPractiseMistakes =
       action(quiz, TTeachText::MenuPractiseMistakes, QKeySequence(Qt::CTRL | Qt::Key_R), "actPractiseMistakes");
   actPractiseDue = action(quiz, TTeachText::MenuPractiseDue, QKeySequence(Qt::CTRL | Qt::Key_D), "actPractiseDue");
@@ -181,6 +186,9 @@ void TFormTeaching::BuildMenus() {
   actRoundOnMap = action(quiz, TTeachText::MenuRoundOnMap, QKeySequence(Qt::CTRL | Qt::Key_B), "actRoundOnMap");
   actRoundOnMap->setCheckable(true);
   actRoundOnMap->setChecked(!Form.Quiz->RoundOnMapText.empty());
+  actCarefulAnswers = roundAction(quiz, TRoundText::MenuCarefulAnswers, QKeySequence(), "actCarefulAnswers");
+  actCarefulAnswers->setCheckable(true);
+  actCarefulAnswers->setChecked(Form.Quiz->CarefulAnswers);
   quiz->addSeparator();
   actExport = action(quiz, TTeachText::MenuExport, QKeySequence(Qt::CTRL | Qt::Key_E), "actExport");
   quiz->addSeparator();
@@ -192,6 +200,7 @@ void TFormTeaching::BuildMenus() {
   QMenu* help = mnuMain->addMenu(TeachQText(TTeachText::MenuHelp));
   help->setObjectName(QStringLiteral("mnuHelp"));
   actInstructions = action(help, TTeachText::MenuInstructions, QKeySequence(Qt::Key_F1), "actInstructions");
+  actQuizHelp = roundAction(help, TRoundText::MenuQuizHelp, QKeySequence(Qt::Key_F2), "actQuizHelp");
   actAbout = action(help, TTeachText::MenuAbout, QKeySequence(Qt::SHIFT | Qt::Key_F1), "actAbout");
   BuildLanguageMenu(help);
 
@@ -202,6 +211,9 @@ void TFormTeaching::BuildMenus() {
   actFocusMap->setShortcutContext(Qt::WindowShortcut);
   Form.addAction(actFocusMap);
 
+  connect(actPlayAgain, &QAction::triggered, this, [this] { PlayAgain(); });
+  connect(actCarefulAnswers, &QAction::toggled, this, [this](bool on) { SetCarefulAnswers(on); });
+  connect(actQuizHelp, &QAction::triggered, this, [this] { ShowQuizHelp(); });
   connect(actPractiseMistakes, &QAction::triggered, this, [this] { PractiseMistakes(); });
   connect(actPractiseDue, &QAction::triggered, this, [this] { PractiseDue(); });
   connect(actShowMe, &QAction::toggled, this, [this](bool on) { SetShowMe(on); });
@@ -246,6 +258,16 @@ void TFormTeaching::ChooseSubject(TSubject subject) {
   Form.ShowSubject(subject);
   if (Services.Settings) Services.Settings->WriteString(kOrvantoKey, kSubjectValue, SubjectKey(subject));
   UpdateActions();
+}
+
+QAction* TFormTeaching::AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& key, const char* name) {
+  QAction* a = menu->addAction(text);
+  a->setObjectName(QString::fromLatin1(name));
+  a->setShortcut(key);
+  // Shortcuts work wherever the focus is in the window, also with the menus closed.
+  a->setShortcutContext(Qt::WindowShortcut);
+  Form.addAction(a);
+  return a;
 }
 
 void TFormTeaching::BuildLanguageMenu(QMenu* help) {
@@ -305,8 +327,7 @@ int TFormTeaching::PracticeMode() const {
   return mode == QuizModeIdentify || mode == QuizModeListen ? mode : QuizModeFind;
 }
 
-void TFormTeaching::StartPractice(const std::vector<int>& countries) {
-  const int mode = PracticeMode();
+void TFormTeaching::ShowMode(int mode) {
   QRadioButton* button = mode == QuizModeIdentify ? Form.rbIdentify : Form.rbFind;
   {
     // The button shows the round's kind without starting a round of its own.
@@ -315,6 +336,19 @@ void TFormTeaching::StartPractice(const std::vector<int>& countries) {
   }
   (mode == QuizModeIdentify ? actIdentify : actFind)->setChecked(true);
   if (mode == QuizModeListen) Spoken->ShowListenChosen();
+}
+
+void TFormTeaching::StartWholeRound(int mode) {
+  ShowMode(mode);
+  try {
+    Form.Quiz->ModeClick(mode);
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  }
+}
+
+void TFormTeaching::StartPractice(int mode, const std::vector<int>& countries) {
+  ShowMode(mode);
   StartingPractice = true;
   try {
     Form.Quiz->StartRound(mode, countries);
@@ -324,12 +358,24 @@ void TFormTeaching::StartPractice(const std::vector<int>& countries) {
   StartingPractice = false;
 }
 
+void TFormTeaching::PlayAgain() {
+  const int mode = Form.Quiz->FinishedMode();
+  if (mode == 0) return;
+  if (Form.Quiz->PracticeRound) {
+    std::vector<int> countries = Form.Quiz->RoundCountries();
+    Shuffle(countries, RandomInt);
+    StartPractice(mode, countries);
+  } else {
+    StartWholeRound(mode);
+  }
+}
+
 void TFormTeaching::PractiseMistakes() {
   std::vector<int> marked;
   for (int i = 0; i < Form.QuizView->ItemCount(); ++i)
     if (Form.QuizView->IsMarked(i)) marked.push_back(i);
   if (marked.empty()) return;
-  StartPractice(MistakesRound(marked, RandomInt));
+  StartPractice(PracticeMode(), MistakesRound(marked, RandomInt));
 }
 
 void TFormTeaching::PractiseDue() {
@@ -337,7 +383,7 @@ void TFormTeaching::PractiseDue() {
   const TSubject subject = Form.Quiz->Subject;
   const std::vector<int> round = DueRound(Record->Progress(), subject, kind, Record->Now(), RandomInt);
   if (!round.empty()) {
-    StartPractice(round);
+    StartPractice(PracticeMode(), round);
     return;
   }
   const std::optional<TClockTime> next = Record->Progress().NextDue(subject, kind);
@@ -384,6 +430,55 @@ void TFormTeaching::SetRoundOnMap(bool on) {
   if (Services.Settings) Services.Settings->WriteInteger(kOrvantoKey, kRoundOnMapValue, on ? 1 : 0);
 }
 
+void TFormTeaching::SetCarefulAnswers(bool on) {
+  Form.Quiz->CarefulAnswers = on;
+  Form.QuizView->SpacePicks = on;
+  if (Services.Settings) Services.Settings->WriteInteger(kOrvantoKey, kCarefulAnswersValue, on ? 1 : 0);
+}
+
+void TFormTeaching::ShowQuizHelp() {
+  if (!QuizHelp) {
+    std::string folder = Services.ProgressFile;
+    const size_t slash = folder.rfind('/');
+    folder = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
+    QuizHelp = new TDlgQuizHelp(folder, &Form);
+  }
+  QuizHelp->open();
+}
+
+TRoundReport TFormTeaching::FinishedRound() const {
+  const TQuizController& quiz = *Form.Quiz;
+  TRoundReport report;
+  report.Mode = quiz.FinishedMode();
+  report.Practice = quiz.PracticeRound;
+  report.Right = quiz.RightCount;
+  report.Asked = quiz.Turn;
+  report.Taken = std::chrono::duration_cast<std::chrono::milliseconds>(LastAnswerAt - RoundStartedAt);
+  // The countries missed in the order of the list, which is the learner's alphabetical order.
+  const std::vector<int> round = quiz.RoundCountries();
+  for (int row = 0; row < Form.lbxCountries->count(); ++row) {
+    const int country = CountryOfItem(Form.lbxCountries->item(row));
+    if (Form.QuizView->IsMarked(country) && std::find(round.begin(), round.end(), country) != round.end())
+      report.Missed.push_back(Form.CountryName(country));
+  }
+  return report;
+}
+
+void TFormTeaching::ShowSummary(const TRoundReport& report) {
+  if (!Summary) {
+    Summary = new TRoundSummary(&Form);
+    Summary->PlayAgain = [this] { PlayAgain(); };
+    Summary->PractiseMissed = [this] {
+      std::vector<int> missed;
+      for (const int country : Form.Quiz->RoundCountries())
+        if (Form.QuizView->IsMarked(country)) missed.push_back(country);
+      if (!missed.empty() && Form.Quiz->FinishedMode() != 0)
+        StartPractice(Form.Quiz->FinishedMode(), MistakesRound(missed, RandomInt));
+    };
+  }
+  Summary->ShowRound(report);
+}
+
 void TFormTeaching::QuestionAsked(int mode, int asked) {
   Record->QuestionAsked(mode, asked);
   Spoken->Guide().QuestionAsked(mode, asked);
@@ -391,6 +486,7 @@ void TFormTeaching::QuestionAsked(int mode, int asked) {
 }
 
 void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
+  LastAnswerAt = Record->Now();
   Spoken->Guide().Answered(mode, asked, given, right);
   Record->Answered(mode, asked, given, right);
   UpdateActions();
@@ -399,11 +495,26 @@ void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
 }
 
 void TFormTeaching::RoundChanged() {
+  const TQuizController& quiz = *Form.Quiz;
   // A round begins: the answers to come are a practice round's only when one started it.
-  if (Form.Quiz->Turn == 0) Record->SetPracticeRound(StartingPractice);
-  Spoken->Guide().RoundChanged(Form.Quiz->Mode);
+  if (quiz.Turn == 0) Record->SetPracticeRound(StartingPractice);
+  Spoken->Guide().RoundChanged(quiz.Mode);
+  const bool inRound = quiz.Mode == QuizModeFind || quiz.Mode == QuizModeIdentify || quiz.Mode == QuizModeListen;
+  if (inRound && quiz.Turn == 0) {
+    RoundStartedAt = LastAnswerAt = Record->Now();
+    // The summary of the round before goes with it.
+    if (Summary && Summary->isVisible()) Summary->reject();
+  }
   UpdateActions();
   if (Keyboard) Keyboard->MapChanged();
+  if (inRound && quiz.FinishedMode() == quiz.Mode) {
+    // The round has just ended: its summary once the answer has been dealt with, unless
+    // another round has started meanwhile.
+    const TRoundReport report = FinishedRound();
+    QTimer::singleShot(0, this, [this, report] {
+      if (Form.Quiz->FinishedMode() == report.Mode && Form.Quiz->Mode == report.Mode) ShowSummary(report);
+    });
+  }
 }
 
 void TFormTeaching::CountryPointed(int listIndex) {
@@ -417,6 +528,7 @@ void TFormTeaching::UpdateActions() {
   bool anyMarked = false;
   for (int i = 0; i < Form.QuizView->ItemCount() && !anyMarked; ++i) anyMarked = Form.QuizView->IsMarked(i);
   actPractiseMistakes->setEnabled(anyMarked);
+  actPlayAgain->setEnabled(Form.Quiz->FinishedMode() != 0);
   actExport->setEnabled(!Record->Answers().empty());
   Spoken->UpdateActions();
 }

@@ -11,9 +11,11 @@
 
 #include "app/LearningSession.h"
 #include "app/QuizController.h"
+#include "app/RoundSummary.h"
 #include "app/ShowMe.h"
 
 class QAction;
+class QKeySequence;
 class QActionGroup;
 class QMenu;
 class QMenuBar;
@@ -22,8 +24,10 @@ class QWidget;
 namespace orv {
 
 class TAppBoxes;
+class TDlgQuizHelp;
 class TFormMain;
 class TFormSpeech;
+class TRoundSummary;
 class TMapKeyboard;
 class TSpeaker;
 class TSettingsStore;
@@ -56,15 +60,18 @@ class TFormTeaching final : public QObject, public TQuizListener {
   QAction* actExplore = nullptr;
   QAction* actFind = nullptr;
   QAction* actIdentify = nullptr;
+  QAction* actPlayAgain = nullptr;
   QAction* actPractiseMistakes = nullptr;
   QAction* actPractiseDue = nullptr;
   QAction* actShowMe = nullptr;
   QAction* actRoundOnMap = nullptr;
+  QAction* actCarefulAnswers = nullptr;
   QAction* actExport = nullptr;
   // The subject: Countries, Capitals, Flags (kSubjects' order).
   std::vector<QAction*> actSubjects;
   QAction* actQuit = nullptr;
   QAction* actInstructions = nullptr;
+  QAction* actQuizHelp = nullptr;
   QAction* actAbout = nullptr;
   QAction* actFocusMap = nullptr;
   // The Help menu's languages: the locale's (no choice kept), then each language the program
@@ -72,7 +79,13 @@ class TFormTeaching final : public QObject, public TQuizListener {
   QMenu* mnuLanguage = nullptr;
   QAction* actSystemLanguage = nullptr;
   std::vector<QAction*> actLanguages;
+  // The summary of the last round finished (made at the first), and the help on the Quiz menu
+  // (made when first asked for).
+  TRoundSummary* Summary = nullptr;
+  TDlgQuizHelp* QuizHelp = nullptr;
 
+  // A new round of the kind last finished; a practice round over the same countries.
+  void PlayAgain();
   void PractiseMistakes();
   void PractiseDue();
   void ExportResults();
@@ -81,6 +94,8 @@ class TFormTeaching final : public QObject, public TQuizListener {
   // Asks about that subject from now on (the list and the round change with it) and keeps the
   // choice for the next start.
   void ChooseSubject(TSubject subject);
+  void SetCarefulAnswers(bool on);
+  void ShowQuizHelp();
   // Keeps the learner's language for the next start (a code, or "" for the locale's) and says
   // so when that changes the language.
   void ChooseLanguage(const std::string& code);
@@ -98,14 +113,23 @@ class TFormTeaching final : public QObject, public TQuizListener {
 
  private:
   void BuildMenus();
+  QAction* AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& key, const char* name);
   void BuildLanguageMenu(QMenu* help);
   void BuildSubjectEntries(QMenu* quiz);
   void MoveControlsBelowMenu();
   // The mode actions follow the mode buttons; the other actions are enabled when they can act.
   void UpdateActions();
-  // Starts a practice round of the present quiz kind (Find from Explore) over the countries.
-  void StartPractice(const std::vector<int>& countries);
+  // Starts a practice round of the quiz kind over the countries.
+  void StartPractice(int mode, const std::vector<int>& countries);
+  // Starts a whole round of the quiz kind, also when its mode is chosen already.
+  void StartWholeRound(int mode);
+  // Shows the quiz kind on the mode button and in the menu without starting a round.
+  void ShowMode(int mode);
+  // The present quiz kind (Find from Explore).
   int PracticeMode() const;
+  // The round just finished, as the summary tells it.
+  TRoundReport FinishedRound() const;
+  void ShowSummary(const TRoundReport& report);
   void TellProgressLoad(const TProgressLoad& load);
   void TellSaveProblem();
   void Fail(const std::string& message);
@@ -118,6 +142,9 @@ class TFormTeaching final : public QObject, public TQuizListener {
   QActionGroup* Modes = nullptr;
   // Set while a practice round is being started.
   bool StartingPractice = false;
+  // When the present round's first question was asked and its last answer given.
+  TClockTime RoundStartedAt{};
+  TClockTime LastAnswerAt{};
 };
 
 }  // namespace orv

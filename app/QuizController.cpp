@@ -50,7 +50,7 @@ void TQuizController::ModeClick(int mode) {
   ShowMe.Cancel();
   Mode = mode;
   RoundTotal = kTotal;
-  if (World) World->SetQuizMode(MapModeOf(mode));
+  SetMapMode(mode);
   if (mode == QuizModeExplore) {
     View.SetInstructionFlag(-1);
     View.SetInstructions(ExploreText());
@@ -58,8 +58,14 @@ void TQuizController::ModeClick(int mode) {
     if (Listener) Listener->RoundChanged();
     return;
   }
+  PracticeRound = false;
   ShuffleQuestions();
   OpenRound();
+}
+
+void TQuizController::SetMapMode(int mode) {
+  PointedCountry = -1;
+  if (World) World->SetQuizMode(MapModeOf(mode));
 }
 
 void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
@@ -72,7 +78,8 @@ void TQuizController::StartRound(int mode, const std::vector<int>& countries) {
   if (order.empty()) return;
   ShowMe.Cancel();
   Mode = mode;
-  if (World) World->SetQuizMode(MapModeOf(mode));
+  SetMapMode(mode);
+  PracticeRound = true;
   RoundTotal = static_cast<int32_t>(order.size());
   for (size_t i = 0; i < order.size(); ++i) QuestionOrder[i] = static_cast<uint8_t>(order[i]);
   ResetRound();
@@ -94,6 +101,17 @@ void TQuizController::ResetRound() {
   for (int i = 0; i < View.ItemCount(); ++i) View.SetMarked(i, false);
   View.RepaintList();
   Turn = 0;
+  FinishedRoundMode = 0;
+}
+
+std::vector<int> TQuizController::RoundCountries() const {
+  std::vector<int> countries;
+  for (int i = 0; i < QuestionCount(); ++i) countries.push_back(QuestionOrder[static_cast<size_t>(i)]);
+  return countries;
+}
+
+bool TQuizController::ListMovesAnswer() const {
+  return !(CarefulAnswers && Mode == QuizModeIdentify && Turn < QuestionCount());
 }
 
 void TQuizController::OpenRound() {
@@ -143,6 +161,8 @@ void TQuizController::AskFindQuestion(const std::optional<std::string>& feedback
 
 void TQuizController::CountryClickedOnMap(int listIndex) {
   if (!AnsweredOnMap() || Turn >= QuestionCount() || ShowMe.Running()) return;
+  // The map reports a press on the sea as one on the country last highlighted.
+  if (CarefulAnswers && PointedCountry < 0) return;
   const int asked = AskedIndex();
   std::string feedback;
   const bool right = listIndex == asked;
@@ -222,6 +242,7 @@ void TQuizController::AskIdentifyQuestion(const std::optional<std::string>& feed
 }
 
 void TQuizController::CountryPointedAt(int listIndex) {
+  PointedCountry = listIndex;
   if (Listener) Listener->CountryPointed(listIndex);
   if (IsBrowsing()) View.SetSelection(listIndex);
   if (Mode == QuizModeExplore && !ShowMe.Running()) ShowExplored(listIndex);
@@ -317,6 +338,7 @@ std::string TQuizController::WithRoundOnMap(const std::string& text) const {
 }
 
 void TQuizController::ShowRoundOnMap() {
+  if (Mode == QuizModeFind || Mode == QuizModeIdentify || Mode == QuizModeListen) FinishedRoundMode = Mode;
   TMapTeaching* map = CurrentMapTeaching();
   if (!RoundOnMapText.empty() && map)
     for (int i = 0; i < QuestionCount(); ++i) {

@@ -92,6 +92,15 @@ class TQuizController final : public TQuizHost {
   // Explore is selected, or every question of the quiz has been asked.
   bool IsBrowsing() override;
 
+  // The round in order of asking: the countries of the round being played, or of the last one.
+  std::vector<int> RoundCountries() const;
+  // The quiz kind (1 Find, 2 Identify) of the last round played to its end, kept through Explore
+  // until another round starts; 0 when there is none.
+  int FinishedMode() const { return FinishedRoundMode; }
+  // While the learner chooses carefully, moving through the list during an Identify round
+  // answers nothing (only a pick does).
+  bool ListMovesAnswer() const;
+
   // The list item's text ("" outside the list).
   std::string CountryName(int listIndex) const;
   // The country's name in any subject: the list's item, or in a subject whose list shows other
@@ -122,6 +131,11 @@ class TQuizController final : public TQuizHost {
   TShowMe ShowMe;
   // The line added to the finishing text when the round is shown on the map ("" for none).
   std::string RoundOnMapText;
+  // Careful answers: in Identify the list's keyboard moves answer nothing, in Find a press where
+  // no country lies answers nothing.
+  bool CarefulAnswers = false;
+  // The round was started over chosen countries (StartRound), not as a whole quiz.
+  bool PracticeRound = false;
 
   // What the quiz asks about: the one place the subject in use is kept. The window sets it with
   // the list that goes with it (TFormMain::ShowSubject).
@@ -153,8 +167,14 @@ class TQuizController final : public TQuizHost {
   bool AnsweredOnMap() const { return Mode == QuizModeFind || Mode == QuizModeListen; }
   std::string ListenQuestionText() const;
 
+  // Tells the map the mode; the map then highlights nothing until the pointer finds a country.
+  void SetMapMode(int mode);
+
   TQuizView& View;
   TRandom Random;
+  int FinishedRoundMode = 0;
+  // The country the map last reported under the pointer or the keyboard's highlight, or -1.
+  int PointedCountry = -1;
 };
 
 }  // namespace orv

@@ -16,7 +16,8 @@
 namespace orv {
 
 // Follows the left mouse button held down on the list's names, keeps the other buttons from
-// the list, and picks the name the keyboard focus is on when Enter is pressed.
+// the list, and picks the name the keyboard focus is on when Enter (or Space, when it picks) is
+// pressed.
 class TListPressWatcher final : public QObject {
  public:
   TListPressWatcher(TFormQuizView& view, QObject* parent) : QObject(parent), View(view) {}
@@ -54,7 +55,8 @@ class TListPressWatcher final : public QObject {
     }
   }
   bool EnterKey(const QKeyEvent& key) {
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    const bool space = View.SpacePicks && key.key() == Qt::Key_Space && key.modifiers() == Qt::NoModifier;
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter && !space) return false;
     const int row = View.List->currentRow();
     if (row < 0) return false;
     View.List->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);

@@ -61,6 +61,9 @@ class TFormQuizView final : public TQuizView {
   // the keyboard focus is on (which then becomes the selection). A name already selected is
   // picked as well.
   std::function<void()> ListPicked;
+  // Space picks the name the keyboard focus is on, as Enter does (with careful answers, where the
+  // keyboard's moves through the list answer nothing).
+  bool SpacePicks = false;
 
  private:
   // The item that shows the country of that list index, or nullptr.

@@ -494,4 +494,91 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
         <translation>Für die Sprachausgabe fehlt ein Audioausgang: Es wurde keiner gefunden.</translation>
     </message>
 </context>
+<context>
+    <name>Rounds</name>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>Nochmal s&amp;pielen</translation>
+    </message>
+    <message>
+        <source>Careful a&amp;nswers</source>
+        <translation>&amp;Sorgfältig antworten</translation>
+    </message>
+    <message>
+        <source>Using the &amp;Quiz menu</source>
+        <translation>&amp;Quiz-Menü benutzen</translation>
+    </message>
+    <message>
+        <source>Round finished</source>
+        <translation>Runde beendet</translation>
+    </message>
+    <message>
+        <source>%1 right out of %2 (%3%)</source>
+        <translation>%1 von %2 richtig (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation>Benötigte Zeit: %1</translation>
+    </message>
+    <message>
+        <source>Countries missed:</source>
+        <translation>Falsch beantwortet:</translation>
+    </message>
+    <message>
+        <source>No country missed.</source>
+        <translation>Kein Land falsch beantwortet.</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>Practise these %1</source>
+        <translation>Diese %1 üben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Using the Quiz menu</source>
+        <translation>Das Quiz-Menü benutzen</translation>
+    </message>
+    <message>
+        <source>The Quiz menu</source>
+        <translation>Das Quiz-Menü</translation>
+    </message>
+    <message>
+        <source>Explore Europe, Find countries and Identify countries (Ctrl+1, Ctrl+2, Ctrl+3) choose the mode, as the buttons below the map do. Play again (Ctrl+N) starts a new round of the kind just finished; after a practice round it asks the same countries again.</source>
+        <translation>Karte erkunden, Länder finden und Länder nennen (Strg+1, Strg+2, Strg+3) wählen die Betriebsart, wie es die Knöpfe unter der Karte tun. Nochmal spielen (Strg+N) beginnt eine neue Runde der Art, die gerade zu Ende ging; nach einer Übungsrunde fragt es dieselben Länder noch einmal.</translation>
+    </message>
+    <message>
+        <source>Practise my mistakes (Ctrl+R) asks again the countries shown in bold. Practise due countries (Ctrl+D) asks up to ten countries that are due: a right answer moves a country up one of five boxes, and it comes back after a longer wait; a wrong one puts it back in the first box.</source>
+        <translation>Meine Fehler üben (Strg+R) fragt noch einmal die fett gezeigten Länder. Fällige Länder üben (Strg+D) fragt bis zu zehn fällige Länder: Eine richtige Antwort bringt ein Land eines von fünf Fächern höher, und es kommt erst nach längerer Zeit wieder; eine falsche legt es zurück ins erste Fach.</translation>
+    </message>
+    <message>
+        <source>Show me (Ctrl+H) brings the right country into view after a miss. Show each finished round on the map (Ctrl+B) colours its countries blue (right) or orange (wrong). With Careful answers, moving through the list answers nothing (Enter, Space or a click does), and a click on the sea is no answer. Show what I know colours the map by box.</source>
+        <translation>Das richtige Land zeigen (Strg+H) bringt nach einem Fehler das richtige Land ins Bild. Jede beendete Runde auf der Karte zeigen (Strg+B) färbt ihre Länder blau (richtig) oder orange (falsch). Mit Sorgfältig antworten antwortet das Wandern durch die Liste nicht (das tun Eingabe, Leertaste oder ein Klick), und ein Klick aufs Meer ist keine Antwort. Zeigen, was ich weiß, färbt die Karte nach Fächern.</translation>
+    </message>
+    <message>
+        <source>At the end of a round a summary shows the right answers, the time taken and the countries missed, with buttons to play again or to practise those countries. Esc or Enter closes it.</source>
+        <translation>Am Ende einer Runde zeigt eine Übersicht die richtigen Antworten, die benötigte Zeit und die falsch beantworteten Länder, mit Knöpfen, um nochmal zu spielen oder diese Länder zu üben. Esc oder Eingabe schließt sie.</translation>
+    </message>
+    <message>
+        <source>Keyboard play</source>
+        <translation>Mit der Tastatur spielen</translation>
+    </message>
+    <message>
+        <source>Tab or Ctrl+M gives the map the keyboard: the arrow keys move to the nearest country in their direction, and Enter or Space answers with it. In the list, the arrow keys and the first letters of a name move to a country. F1 opens the Instructions, F2 this help.</source>
+        <translation>Tab oder Strg+M gibt der Karte die Tastatur: Die Pfeiltasten gehen zum nächsten Land in ihrer Richtung, und Eingabe oder Leertaste antwortet damit. In der Liste gehen die Pfeiltasten und die ersten Buchstaben eines Namens zu einem Land. F1 öffnet die Anleitung, F2 diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Your progress and history</source>
+        <translation>Fortschritt und Verlauf</translation>
+    </message>
+    <message>
+        <source>Your progress is kept in progress.json and every answer in history.jsonl, both in the folder %1. File &gt; Export results saves the history as a CSV file; orvanto --export-results FILE does the same without opening a window.</source>
+        <translation>Dein Fortschritt steht in progress.json und jede Antwort in history.jsonl, beide im Ordner %1. Datei &gt; Ergebnisse exportieren speichert den Verlauf als CSV-Datei; orvanto --export-results DATEI tut dasselbe, ohne ein Fenster zu öffnen.</translation>
+    </message>
+</context>
 </TS>

@@ -494,4 +494,91 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
         <translation>La voz necesita una salida de sonido y no se ha encontrado ninguna.</translation>
     </message>
 </context>
+<context>
+    <name>Rounds</name>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>&amp;Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>Careful a&amp;nswers</source>
+        <translation>Respuestas &amp;cuidadosas</translation>
+    </message>
+    <message>
+        <source>Using the &amp;Quiz menu</source>
+        <translation>Cómo usar el menú &amp;Juego</translation>
+    </message>
+    <message>
+        <source>Round finished</source>
+        <translation>Ronda terminada</translation>
+    </message>
+    <message>
+        <source>%1 right out of %2 (%3%)</source>
+        <translation>Aciertos: %1 de %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation>Tiempo empleado: %1</translation>
+    </message>
+    <message>
+        <source>Countries missed:</source>
+        <translation>Países fallados:</translation>
+    </message>
+    <message>
+        <source>No country missed.</source>
+        <translation>Ningún país fallado.</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Jugar otra vez</translation>
+    </message>
+    <message>
+        <source>Practise these %1</source>
+        <translation>Repasar estos %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Using the Quiz menu</source>
+        <translation>Cómo usar el menú Juego</translation>
+    </message>
+    <message>
+        <source>The Quiz menu</source>
+        <translation>El menú Juego</translation>
+    </message>
+    <message>
+        <source>Explore Europe, Find countries and Identify countries (Ctrl+1, Ctrl+2, Ctrl+3) choose the mode, as the buttons below the map do. Play again (Ctrl+N) starts a new round of the kind just finished; after a practice round it asks the same countries again.</source>
+        <translation>Explorar Europa, Encontrar países e Identificar países (Ctrl+1, Ctrl+2, Ctrl+3) eligen el modo, como los botones bajo el mapa. Jugar otra vez (Ctrl+N) empieza una nueva ronda del tipo que acaba de terminar; tras una ronda de práctica vuelve a preguntar los mismos países.</translation>
+    </message>
+    <message>
+        <source>Practise my mistakes (Ctrl+R) asks again the countries shown in bold. Practise due countries (Ctrl+D) asks up to ten countries that are due: a right answer moves a country up one of five boxes, and it comes back after a longer wait; a wrong one puts it back in the first box.</source>
+        <translation>Repasar mis fallos (Ctrl+R) vuelve a preguntar los países en negrita. Repasar países pendientes (Ctrl+D) pregunta hasta diez países pendientes: un acierto sube el país una de cinco cajas y vuelve tras una espera más larga; un fallo lo devuelve a la primera caja.</translation>
+    </message>
+    <message>
+        <source>Show me (Ctrl+H) brings the right country into view after a miss. Show each finished round on the map (Ctrl+B) colours its countries blue (right) or orange (wrong). With Careful answers, moving through the list answers nothing (Enter, Space or a click does), and a click on the sea is no answer. Show what I know colours the map by box.</source>
+        <translation>Mostrar el país correcto (Ctrl+H) lo muestra en el mapa tras un fallo. Mostrar cada ronda terminada en el mapa (Ctrl+B) colorea sus países de azul (bien) o naranja (mal). Con Respuestas cuidadosas, moverse por la lista no responde (sí lo hacen Intro, Espacio o un clic), y un clic en el mar no es una respuesta. Mostrar lo que sé colorea el mapa según las cajas.</translation>
+    </message>
+    <message>
+        <source>At the end of a round a summary shows the right answers, the time taken and the countries missed, with buttons to play again or to practise those countries. Esc or Enter closes it.</source>
+        <translation>Al final de una ronda, un resumen muestra los aciertos, el tiempo empleado y los países fallados, con botones para jugar otra vez o repasar esos países. Esc o Intro lo cierra.</translation>
+    </message>
+    <message>
+        <source>Keyboard play</source>
+        <translation>Jugar con el teclado</translation>
+    </message>
+    <message>
+        <source>Tab or Ctrl+M gives the map the keyboard: the arrow keys move to the nearest country in their direction, and Enter or Space answers with it. In the list, the arrow keys and the first letters of a name move to a country. F1 opens the Instructions, F2 this help.</source>
+        <translation>Tab o Ctrl+M da el teclado al mapa: las flechas van al país más cercano en su dirección, e Intro o Espacio responde con él. En la lista, las flechas y las primeras letras de un nombre llevan a un país. F1 abre las instrucciones, F2 esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Your progress and history</source>
+        <translation>Tu progreso y tu historial</translation>
+    </message>
+    <message>
+        <source>Your progress is kept in progress.json and every answer in history.jsonl, both in the folder %1. File &gt; Export results saves the history as a CSV file; orvanto --export-results FILE does the same without opening a window.</source>
+        <translation>Tu progreso se guarda en progress.json y cada respuesta en history.jsonl, ambos en la carpeta %1. Archivo &gt; Exportar resultados guarda el historial como archivo CSV; orvanto --export-results ARCHIVO hace lo mismo sin abrir ninguna ventana.</translation>
+    </message>
+</context>
 </TS>

@@ -494,4 +494,91 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
         <translation>La parole a besoin d&apos;une sortie audio, et aucune n&apos;a été trouvée.</translation>
     </message>
 </context>
+<context>
+    <name>Rounds</name>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>Re&amp;jouer</translation>
+    </message>
+    <message>
+        <source>Careful a&amp;nswers</source>
+        <translation>Réponses &amp;prudentes</translation>
+    </message>
+    <message>
+        <source>Using the &amp;Quiz menu</source>
+        <translation>Utiliser le menu &amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Round finished</source>
+        <translation>Partie terminée</translation>
+    </message>
+    <message>
+        <source>%1 right out of %2 (%3%)</source>
+        <translation>Bonnes réponses&#xa0;: %1 sur %2 (%3&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation>Temps mis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Countries missed:</source>
+        <translation>Pays manqués&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No country missed.</source>
+        <translation>Aucun pays manqué.</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>Practise these %1</source>
+        <translation>Réviser ces %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Using the Quiz menu</source>
+        <translation>Utiliser le menu Quiz</translation>
+    </message>
+    <message>
+        <source>The Quiz menu</source>
+        <translation>Le menu Quiz</translation>
+    </message>
+    <message>
+        <source>Explore Europe, Find countries and Identify countries (Ctrl+1, Ctrl+2, Ctrl+3) choose the mode, as the buttons below the map do. Play again (Ctrl+N) starts a new round of the kind just finished; after a practice round it asks the same countries again.</source>
+        <translation>Explorer la carte, Trouver le pays et Nommer le pays (Ctrl+1, Ctrl+2, Ctrl+3) choisissent le mode, comme les boutons sous la carte. Rejouer (Ctrl+N) lance une nouvelle partie du genre qui vient de finir&#xa0;; après un entraînement, il repose les mêmes pays.</translation>
+    </message>
+    <message>
+        <source>Practise my mistakes (Ctrl+R) asks again the countries shown in bold. Practise due countries (Ctrl+D) asks up to ten countries that are due: a right answer moves a country up one of five boxes, and it comes back after a longer wait; a wrong one puts it back in the first box.</source>
+        <translation>Réviser mes erreurs (Ctrl+R) repose les pays affichés en gras. Réviser les pays à revoir (Ctrl+D) pose jusqu&apos;à dix pays à revoir&#xa0;: une bonne réponse fait monter un pays d&apos;une des cinq boîtes, et il revient après une attente plus longue&#xa0;; une mauvaise le remet dans la première boîte.</translation>
+    </message>
+    <message>
+        <source>Show me (Ctrl+H) brings the right country into view after a miss. Show each finished round on the map (Ctrl+B) colours its countries blue (right) or orange (wrong). With Careful answers, moving through the list answers nothing (Enter, Space or a click does), and a click on the sea is no answer. Show what I know colours the map by box.</source>
+        <translation>Montrer le bon pays (Ctrl+H) amène le bon pays à l&apos;écran après une erreur. Montrer chaque partie terminée sur la carte (Ctrl+B) colore ses pays en bleu (juste) ou en orange (faux). Avec Réponses prudentes, se déplacer dans la liste ne répond pas (Entrée, Espace ou un clic le font), et un clic sur la mer n&apos;est pas une réponse. Montrer ce que je sais colore la carte selon les boîtes.</translation>
+    </message>
+    <message>
+        <source>At the end of a round a summary shows the right answers, the time taken and the countries missed, with buttons to play again or to practise those countries. Esc or Enter closes it.</source>
+        <translation>À la fin d&apos;une partie, un bilan montre les bonnes réponses, le temps mis et les pays manqués, avec des boutons pour rejouer ou réviser ces pays. Échap ou Entrée le ferme.</translation>
+    </message>
+    <message>
+        <source>Keyboard play</source>
+        <translation>Jouer au clavier</translation>
+    </message>
+    <message>
+        <source>Tab or Ctrl+M gives the map the keyboard: the arrow keys move to the nearest country in their direction, and Enter or Space answers with it. In the list, the arrow keys and the first letters of a name move to a country. F1 opens the Instructions, F2 this help.</source>
+        <translation>Tab ou Ctrl+M donne le clavier à la carte&#xa0;: les flèches vont au pays le plus proche dans leur direction, et Entrée ou Espace répond avec lui. Dans la liste, les flèches et les premières lettres d&apos;un nom mènent à un pays. F1 ouvre le mode d&apos;emploi, F2 cette aide.</translation>
+    </message>
+    <message>
+        <source>Your progress and history</source>
+        <translation>Progrès et historique</translation>
+    </message>
+    <message>
+        <source>Your progress is kept in progress.json and every answer in history.jsonl, both in the folder %1. File &gt; Export results saves the history as a CSV file; orvanto --export-results FILE does the same without opening a window.</source>
+        <translation>Tes progrès sont gardés dans progress.json et chaque réponse dans history.jsonl, tous deux dans le dossier %1. Fichier &gt; Exporter les résultats enregistre l&apos;historique en fichier CSV&#xa0;; orvanto --export-results FICHIER fait de même sans ouvrir de fenêtre.</translation>
+    </message>
+</context>
 </TS>

@@ -494,4 +494,91 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
         <translation>La voce ha bisogno di un&apos;uscita audio, e non ne è stata trovata nessuna.</translation>
     </message>
 </context>
+<context>
+    <name>Rounds</name>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>&amp;Gioca ancora</translation>
+    </message>
+    <message>
+        <source>Careful a&amp;nswers</source>
+        <translation>Risposte pon&amp;derate</translation>
+    </message>
+    <message>
+        <source>Using the &amp;Quiz menu</source>
+        <translation>Usare il menu &amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Round finished</source>
+        <translation>Partita finita</translation>
+    </message>
+    <message>
+        <source>%1 right out of %2 (%3%)</source>
+        <translation>Giuste: %1 su %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation>Tempo impiegato: %1</translation>
+    </message>
+    <message>
+        <source>Countries missed:</source>
+        <translation>Paesi sbagliati:</translation>
+    </message>
+    <message>
+        <source>No country missed.</source>
+        <translation>Nessun paese sbagliato.</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Gioca ancora</translation>
+    </message>
+    <message>
+        <source>Practise these %1</source>
+        <translation>Ripassa questi %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Using the Quiz menu</source>
+        <translation>Usare il menu Quiz</translation>
+    </message>
+    <message>
+        <source>The Quiz menu</source>
+        <translation>Il menu Quiz</translation>
+    </message>
+    <message>
+        <source>Explore Europe, Find countries and Identify countries (Ctrl+1, Ctrl+2, Ctrl+3) choose the mode, as the buttons below the map do. Play again (Ctrl+N) starts a new round of the kind just finished; after a practice round it asks the same countries again.</source>
+        <translation>Esplora l&apos;Europa, Trova i paesi e Riconosci i paesi (Ctrl+1, Ctrl+2, Ctrl+3) scelgono la modalità, come i pulsanti sotto la mappa. Gioca ancora (Ctrl+N) inizia una nuova partita dello stesso tipo di quella appena finita; dopo un&apos;esercitazione chiede di nuovo gli stessi paesi.</translation>
+    </message>
+    <message>
+        <source>Practise my mistakes (Ctrl+R) asks again the countries shown in bold. Practise due countries (Ctrl+D) asks up to ten countries that are due: a right answer moves a country up one of five boxes, and it comes back after a longer wait; a wrong one puts it back in the first box.</source>
+        <translation>Ripassa i miei errori (Ctrl+R) chiede di nuovo i paesi in grassetto. Ripassa i paesi in programma (Ctrl+D) chiede fino a dieci paesi in programma: una risposta giusta fa salire il paese di una delle cinque scatole e lo fa tornare dopo un&apos;attesa più lunga; una sbagliata lo rimette nella prima scatola.</translation>
+    </message>
+    <message>
+        <source>Show me (Ctrl+H) brings the right country into view after a miss. Show each finished round on the map (Ctrl+B) colours its countries blue (right) or orange (wrong). With Careful answers, moving through the list answers nothing (Enter, Space or a click does), and a click on the sea is no answer. Show what I know colours the map by box.</source>
+        <translation>Mostra il paese giusto (Ctrl+H) lo porta in vista dopo un errore. Mostra ogni partita finita sulla mappa (Ctrl+B) colora i suoi paesi di blu (giusto) o arancione (sbagliato). Con Risposte ponderate, muoversi nell&apos;elenco non risponde (lo fanno Invio, Spazio o un clic) e un clic sul mare non è una risposta. Mostra ciò che so colora la mappa secondo le scatole.</translation>
+    </message>
+    <message>
+        <source>At the end of a round a summary shows the right answers, the time taken and the countries missed, with buttons to play again or to practise those countries. Esc or Enter closes it.</source>
+        <translation>Alla fine di una partita un riepilogo mostra le risposte giuste, il tempo impiegato e i paesi sbagliati, con pulsanti per giocare ancora o ripassare quei paesi. Esc o Invio lo chiude.</translation>
+    </message>
+    <message>
+        <source>Keyboard play</source>
+        <translation>Giocare con la tastiera</translation>
+    </message>
+    <message>
+        <source>Tab or Ctrl+M gives the map the keyboard: the arrow keys move to the nearest country in their direction, and Enter or Space answers with it. In the list, the arrow keys and the first letters of a name move to a country. F1 opens the Instructions, F2 this help.</source>
+        <translation>Tab o Ctrl+M dà la tastiera alla mappa: le frecce vanno al paese più vicino nella loro direzione, e Invio o Spazio risponde con esso. Nell&apos;elenco le frecce e le prime lettere di un nome portano a un paese. F1 apre le istruzioni, F2 questo aiuto.</translation>
+    </message>
+    <message>
+        <source>Your progress and history</source>
+        <translation>I tuoi progressi e la cronologia</translation>
+    </message>
+    <message>
+        <source>Your progress is kept in progress.json and every answer in history.jsonl, both in the folder %1. File &gt; Export results saves the history as a CSV file; orvanto --export-results FILE does the same without opening a window.</source>
+        <translation>I tuoi progressi sono salvati in progress.json e ogni risposta in history.jsonl, entrambi nella cartella %1. File &gt; Esporta i risultati salva la cronologia come file CSV; orvanto --export-results FILE fa lo stesso senza aprire una finestra.</translation>
+    </message>
+</context>
 </TS>

@@ -494,4 +494,91 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
         <translation>Spraak heeft een geluidsuitgang nodig, en er is er geen gevonden.</translation>
     </message>
 </context>
+<context>
+    <name>Rounds</name>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>Opnieuw &amp;spelen</translation>
+    </message>
+    <message>
+        <source>Careful a&amp;nswers</source>
+        <translation>Zorgvuldig &amp;beantwoorden</translation>
+    </message>
+    <message>
+        <source>Using the &amp;Quiz menu</source>
+        <translation>Het &amp;Quiz-menu gebruiken</translation>
+    </message>
+    <message>
+        <source>Round finished</source>
+        <translation>Ronde afgelopen</translation>
+    </message>
+    <message>
+        <source>%1 right out of %2 (%3%)</source>
+        <translation>%1 van %2 goed (%3%)</translation>
+    </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation>Benodigde tijd: %1</translation>
+    </message>
+    <message>
+        <source>Countries missed:</source>
+        <translation>Gemiste landen:</translation>
+    </message>
+    <message>
+        <source>No country missed.</source>
+        <translation>Geen land gemist.</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Opnieuw spelen</translation>
+    </message>
+    <message>
+        <source>Practise these %1</source>
+        <translation>Deze %1 oefenen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Using the Quiz menu</source>
+        <translation>Het Quiz-menu gebruiken</translation>
+    </message>
+    <message>
+        <source>The Quiz menu</source>
+        <translation>Het Quiz-menu</translation>
+    </message>
+    <message>
+        <source>Explore Europe, Find countries and Identify countries (Ctrl+1, Ctrl+2, Ctrl+3) choose the mode, as the buttons below the map do. Play again (Ctrl+N) starts a new round of the kind just finished; after a practice round it asks the same countries again.</source>
+        <translation>Kaart verkennen, Landen zoeken en Landen noemen (Ctrl+1, Ctrl+2, Ctrl+3) kiezen de modus, net als de knoppen onder de kaart. Opnieuw spelen (Ctrl+N) begint een nieuwe ronde van het soort dat net is afgelopen; na een oefenronde vraagt het dezelfde landen nog eens.</translation>
+    </message>
+    <message>
+        <source>Practise my mistakes (Ctrl+R) asks again the countries shown in bold. Practise due countries (Ctrl+D) asks up to ten countries that are due: a right answer moves a country up one of five boxes, and it comes back after a longer wait; a wrong one puts it back in the first box.</source>
+        <translation>Mijn fouten oefenen (Ctrl+R) vraagt de vetgedrukte landen opnieuw. Geplande landen oefenen (Ctrl+D) vraagt tot tien landen die aan de beurt zijn: een goed antwoord zet een land een van vijf bakjes hoger, en het komt pas na langere tijd terug; een fout antwoord zet het terug in het eerste bakje.</translation>
+    </message>
+    <message>
+        <source>Show me (Ctrl+H) brings the right country into view after a miss. Show each finished round on the map (Ctrl+B) colours its countries blue (right) or orange (wrong). With Careful answers, moving through the list answers nothing (Enter, Space or a click does), and a click on the sea is no answer. Show what I know colours the map by box.</source>
+        <translation>Het juiste land laten zien (Ctrl+H) brengt na een fout het juiste land in beeld. Elke afgeronde ronde op de kaart tonen (Ctrl+B) kleurt haar landen blauw (goed) of oranje (fout). Met Zorgvuldig beantwoorden geeft bewegen door de lijst geen antwoord (Enter, spatie of een klik wel), en een klik op de zee is geen antwoord. Laat zien wat ik weet kleurt de kaart per bakje.</translation>
+    </message>
+    <message>
+        <source>At the end of a round a summary shows the right answers, the time taken and the countries missed, with buttons to play again or to practise those countries. Esc or Enter closes it.</source>
+        <translation>Aan het eind van een ronde toont een overzicht de goede antwoorden, de benodigde tijd en de gemiste landen, met knoppen om opnieuw te spelen of die landen te oefenen. Esc of Enter sluit het.</translation>
+    </message>
+    <message>
+        <source>Keyboard play</source>
+        <translation>Spelen met het toetsenbord</translation>
+    </message>
+    <message>
+        <source>Tab or Ctrl+M gives the map the keyboard: the arrow keys move to the nearest country in their direction, and Enter or Space answers with it. In the list, the arrow keys and the first letters of a name move to a country. F1 opens the Instructions, F2 this help.</source>
+        <translation>Tab of Ctrl+M geeft de kaart het toetsenbord: de pijltjestoetsen gaan naar het dichtstbijzijnde land in hun richting, en Enter of spatie antwoordt daarmee. In de lijst gaan de pijltjestoetsen en de eerste letters van een naam naar een land. F1 opent de uitleg, F2 deze hulp.</translation>
+    </message>
+    <message>
+        <source>Your progress and history</source>
+        <translation>Je voortgang en geschiedenis</translation>
+    </message>
+    <message>
+        <source>Your progress is kept in progress.json and every answer in history.jsonl, both in the folder %1. File &gt; Export results saves the history as a CSV file; orvanto --export-results FILE does the same without opening a window.</source>
+        <translation>Je voortgang staat in progress.json en elk antwoord in history.jsonl, beide in de map %1. Bestand &gt; Resultaten exporteren slaat de geschiedenis op als CSV-bestand; orvanto --export-results BESTAND doet hetzelfde zonder een venster te openen.</translation>
+    </message>
+</context>
 </TS>

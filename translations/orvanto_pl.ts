@@ -497,4 +497,91 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
         <translation>Mowa wymaga wyjścia dźwięku, a nie znaleziono żadnego.</translation>
     </message>
 </context>
+<context>
+    <name>Rounds</name>
+    <message>
+        <source>&amp;Play again</source>
+        <translation>Zagraj &amp;jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Careful a&amp;nswers</source>
+        <translation>&amp;Uważne odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Using the &amp;Quiz menu</source>
+        <translation>Jak używać menu &amp;Quiz</translation>
+    </message>
+    <message>
+        <source>Round finished</source>
+        <translation>Runda ukończona</translation>
+    </message>
+    <message>
+        <source>%1 right out of %2 (%3%)</source>
+        <translation>Dobrze: %1 z %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Time taken: %1</source>
+        <translation>Czas: %1</translation>
+    </message>
+    <message>
+        <source>Countries missed:</source>
+        <translation>Pomylone kraje:</translation>
+    </message>
+    <message>
+        <source>No country missed.</source>
+        <translation>Bez pomyłek.</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>Zagraj jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Practise these %1</source>
+        <translation>Powtórz te %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Using the Quiz menu</source>
+        <translation>Jak używać menu Quiz</translation>
+    </message>
+    <message>
+        <source>The Quiz menu</source>
+        <translation>Menu Quiz</translation>
+    </message>
+    <message>
+        <source>Explore Europe, Find countries and Identify countries (Ctrl+1, Ctrl+2, Ctrl+3) choose the mode, as the buttons below the map do. Play again (Ctrl+N) starts a new round of the kind just finished; after a practice round it asks the same countries again.</source>
+        <translation>Poznaj Europę, Znajdź kraje i Rozpoznaj kraje (Ctrl+1, Ctrl+2, Ctrl+3) wybierają tryb, tak jak przyciski pod mapą. Zagraj jeszcze raz (Ctrl+N) zaczyna nową rundę tego samego rodzaju co właśnie ukończona; po ćwiczeniu pyta znowu o te same kraje.</translation>
+    </message>
+    <message>
+        <source>Practise my mistakes (Ctrl+R) asks again the countries shown in bold. Practise due countries (Ctrl+D) asks up to ten countries that are due: a right answer moves a country up one of five boxes, and it comes back after a longer wait; a wrong one puts it back in the first box.</source>
+        <translation>Powtórka błędów (Ctrl+R) pyta znowu o kraje pogrubione na liście. Kraje do powtórki (Ctrl+D) pyta o najwyżej dziesięć krajów, na które przyszła pora: dobra odpowiedź przenosi kraj o jedno z pięciu pudełek wyżej i wraca on po dłuższej przerwie; zła odkłada go do pierwszego pudełka.</translation>
+    </message>
+    <message>
+        <source>Show me (Ctrl+H) brings the right country into view after a miss. Show each finished round on the map (Ctrl+B) colours its countries blue (right) or orange (wrong). With Careful answers, moving through the list answers nothing (Enter, Space or a click does), and a click on the sea is no answer. Show what I know colours the map by box.</source>
+        <translation>Pokaż właściwy kraj (Ctrl+H) pokazuje go na mapie po błędzie. Pokaż każdą ukończoną rundę na mapie (Ctrl+B) koloruje jej kraje na niebiesko (dobrze) lub pomarańczowo (źle). Przy Uważnych odpowiedziach poruszanie się po liście nie jest odpowiedzią (jest nią Enter, spacja lub kliknięcie), a kliknięcie w morze niczego nie odpowiada. Pokaż, co wiem, koloruje mapę według pudełek.</translation>
+    </message>
+    <message>
+        <source>At the end of a round a summary shows the right answers, the time taken and the countries missed, with buttons to play again or to practise those countries. Esc or Enter closes it.</source>
+        <translation>Po zakończeniu rundy podsumowanie pokazuje dobre odpowiedzi, czas i pomylone kraje oraz przyciski, by zagrać jeszcze raz lub powtórzyć te kraje. Esc lub Enter je zamyka.</translation>
+    </message>
+    <message>
+        <source>Keyboard play</source>
+        <translation>Gra z klawiatury</translation>
+    </message>
+    <message>
+        <source>Tab or Ctrl+M gives the map the keyboard: the arrow keys move to the nearest country in their direction, and Enter or Space answers with it. In the list, the arrow keys and the first letters of a name move to a country. F1 opens the Instructions, F2 this help.</source>
+        <translation>Tab lub Ctrl+M przekazuje klawiaturę mapie: strzałki przechodzą do najbliższego kraju w swoim kierunku, a Enter lub spacja odpowiada tym krajem. Na liście strzałki i pierwsze litery nazwy przechodzą do kraju. F1 otwiera instrukcję, F2 tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Your progress and history</source>
+        <translation>Postępy i historia</translation>
+    </message>
+    <message>
+        <source>Your progress is kept in progress.json and every answer in history.jsonl, both in the folder %1. File &gt; Export results saves the history as a CSV file; orvanto --export-results FILE does the same without opening a window.</source>
+        <translation>Postępy są zapisywane w progress.json, a każda odpowiedź w history.jsonl, oba pliki w folderze %1. Plik &gt; Eksportuj wyniki zapisuje historię jako plik CSV; orvanto --export-results PLIK robi to samo bez otwierania okna.</translation>
+    </message>
+</context>
 </TS>

@@ -109,7 +109,7 @@ TEST_F(SpeechWindow, TheQuizMenuOffersListenSayAgainAndSpeakNamesWhichIsOffAtFir
   EXPECT_EQ(items[at("&Identify countries") + 1], (std::pair<std::string, std::string>{"&Listen and find", "Ctrl+4"}));
   EXPECT_EQ(items[at("&Identify countries") + 2], (std::pair<std::string, std::string>{"Sa&y it again", "Ctrl+Space"}));
   EXPECT_EQ(items[at("Show each finished &round on the map") + 1],
-            (std::pair<std::string, std::string>{"Spea&k names", "Ctrl+K"}));
+            (std::pair<std::string, std::string>{"Spea&k names", "Ctrl+T"}));
   EXPECT_EQ(items[at("Spea&k names") + 1].first, "") << "a separator";
   EXPECT_TRUE(Speech->actListen->isCheckable());
   EXPECT_EQ(Speech->actListen->actionGroup(), Form->Teaching->actFind->actionGroup()) << "one of the modes";

@@ -177,23 +177,31 @@ TEST_F(Teaching, TheMenuBarOffersEveryActionWithAShortcutAndFollowsTheModeButton
                            {"&Countries", "Ctrl+5"},
                            {"C&apitals", "Ctrl+6"},
                            {"Fla&gs", "Ctrl+7"},
+                           {"&Play again", "Ctrl+N"},
                            {"Practise my &mistakes", "Ctrl+R"},
                            {"Practise &due countries", "Ctrl+D"},
                            {"&Show me the right country after a miss", "Ctrl+H"},
                            {"Show each finished &round on the map", "Ctrl+B"},
-                           {"Spea&k names", "Ctrl+K"},
+                           {"Spea&k names", "Ctrl+T"},
+                           {"Careful a&nswers", ""},
                            {"E&xport results...", "Ctrl+E"},
                            {"&Quit", "Ctrl+Q"}}));
   // The Help menu ends with the language in use, a menu of the languages to choose from.
   EXPECT_EQ(helpItems, (std::vector<std::pair<std::string, std::string>>{
-                           {"&Instructions", "F1"}, {"&About", "Shift+F1"}, {"", ""}, {"&Language: English", ""}}));
+                           {"&Instructions", "F1"},
+                           {"Using the &Quiz menu", "F2"},
+                           {"&About", "Shift+F1"},
+                           {"", ""},
+                           {"&Language: English", ""}}));
   EXPECT_EQ(Tools->actFocusMap->shortcut().toString(), "Ctrl+M");
-  // Nothing to practise or export yet.
+  // Nothing to practise, play again or export yet.
   EXPECT_FALSE(Tools->actPractiseMistakes->isEnabled());
+  EXPECT_FALSE(Tools->actPlayAgain->isEnabled());
   EXPECT_FALSE(Tools->actExport->isEnabled());
   // The two choices that change how a round goes are the learner's to make: off at first.
   EXPECT_FALSE(Tools->actShowMe->isChecked());
   EXPECT_FALSE(Tools->actRoundOnMap->isChecked());
+  EXPECT_FALSE(Tools->actCarefulAnswers->isChecked());
 
   // The shortcuts work from the window, and the menu and the buttons show the same mode.
   Form->activateWindow();
