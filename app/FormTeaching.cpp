@@ -112,6 +112,7 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
   // is on the screen.
   if (StartupFailed) return;
   const TProgressLoad load = Record->Load();
+  QTimer::singleShot(0, this, [this] { TellHistoryLoad(); });
   if (load.Outcome == TProgressLoad::TOutcome::SetAside || load.Outcome == TProgressLoad::TOutcome::Stuck)
     QTimer::singleShot(0, this, [this, load] { TellProgressLoad(load); });
 }
@@ -167,6 +168,7 @@ void TFormTeaching::BuildMenus() {
   actRoundOnMap = action(quiz, TTeachText::MenuRoundOnMap, QKeySequence(Qt::CTRL | Qt::Key_B), "actRoundOnMap");
   actRoundOnMap->setCheckable(true);
   actRoundOnMap->setChecked(!Form.Quiz->RoundOnMapText.empty());
+  BuildKnowledgeMenu(quiz);
   quiz->addSeparator();
   actExport = action(quiz, TTeachText::MenuExport, QKeySequence(Qt::CTRL | Qt::Key_E), "actExport");
   quiz->addSeparator();
@@ -298,28 +300,6 @@ void TFormTeaching::PractiseDue() {
   Services.Boxes->Plain(Format(TeachText(TTeachText::NothingDueUntil), KindName(kind), FromQString(date)));
 }
 
-void TFormTeaching::ExportResults() {
-  const std::string suggested = Format(TeachText(TTeachText::ExportFileName),
-                                       FromQString(LocalDateTime(Record->Now()).date().toString(Qt::ISODate)));
-  const std::string fileName = Services.AskExportFile(suggested);
-  if (fileName.empty()) return;
-  TResultWords words;
-  for (const QString& column : TeachQText(TTeachText::ResultsHeader).split(u',')) words.Header.push_back(FromQString(column));
-  words.Find = KindName(TQuizKind::Find);
-  words.Identify = KindName(TQuizKind::Identify);
-  words.FindPractice = Format(TeachText(TTeachText::QuizPractice), words.Find);
-  words.IdentifyPractice = Format(TeachText(TTeachText::QuizPractice), words.Identify);
-  words.Right = TeachText(TTeachText::ResultRight);
-  words.Wrong = TeachText(TTeachText::ResultWrong);
-  words.CountryName = [this](int index) { return Form.CountryName(index); };
-  const std::string text = ResultsCsv(Record->Answers(), words);
-  try {
-    WriteWholeFile(fileName, std::vector<uint8_t>(text.begin(), text.end()));
-  } catch (const std::exception& e) {
-    Services.Boxes->ErrorOk(Format(TeachText(TTeachText::ExportFailed), e.what()));
-  }
-}
-
 void TFormTeaching::SetShowMe(bool on) {
   Form.Quiz->ShowMeEnabled = on;
   if (Services.Settings) Services.Settings->WriteInteger(kOrvantoKey, kShowMeValue, on ? 1 : 0);
@@ -337,13 +317,18 @@ void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
   Record->Answered(mode, asked, given, right);
   UpdateActions();
   // Told after the answer has been dealt with, not in the middle of it.
-  QTimer::singleShot(0, this, [this] { TellSaveProblem(); });
+  QTimer::singleShot(0, this, [this] {
+    TellSaveProblem();
+    TellHistoryProblem();
+  });
+  RefreshKnown();
 }
 
 void TFormTeaching::RoundChanged() {
   // A round begins: the answers to come are a practice round's only when one started it.
   if (Form.Quiz->Turn == 0) Record->SetPracticeRound(StartingPractice);
   UpdateActions();
+  RefreshKnown();
   if (Keyboard) Keyboard->MapChanged();
 }
 
@@ -355,7 +340,7 @@ void TFormTeaching::UpdateActions() {
   bool anyMarked = false;
   for (int i = 0; i < Form.QuizView->ItemCount() && !anyMarked; ++i) anyMarked = Form.QuizView->IsMarked(i);
   actPractiseMistakes->setEnabled(anyMarked);
-  actExport->setEnabled(!Record->Answers().empty());
+  actExport->setEnabled(AnythingToExport());
 }
 
 void TFormTeaching::TellProgressLoad(const TProgressLoad& load) {

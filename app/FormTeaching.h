@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ namespace orv {
 
 class TAppBoxes;
 class TFormMain;
+class TKnowledgeLegend;
 class TMapKeyboard;
+class TMapTeaching;
 class TSettingsStore;
 
 struct TTeachingServices {
@@ -36,6 +39,9 @@ struct TTeachingServices {
   std::function<std::string(const std::string& suggested)> AskExportFile;
   // Times show-me's steps; none: a timer of the window.
   TShowMe::TScheduler ShowMeScheduler;
+  // Which answers to export: every answer of the history (true) or this session's (false); none
+  // when the learner cancels. None: a question box.
+  std::function<std::optional<bool>()> AskExportEverything;
 };
 
 class TFormTeaching final : public QObject, public TQuizListener {
@@ -83,7 +89,23 @@ class TFormTeaching final : public QObject, public TQuizListener {
   void RoundChanged() override;
   void CountryPointed(int listIndex) override;
 
+  // ---- what the learner knows and has answered (FormKnowledge.cpp) ----
+  QAction* actShowKnown = nullptr;
+  // The legend over the map while it shows what the learner knows (made the first time).
+  TKnowledgeLegend* pnlKnown = nullptr;
+  // Colours the map by the Leitner boxes of the present quiz kind (Find from Explore), or ends it.
+  void SetShowKnown(bool on);
+
  private:
+  void BuildKnowledgeMenu(QMenu* quiz);
+  void ShowKnown(TMapTeaching& map);
+  // After an answer or a round's change: the colours follow the boxes; a mode change has ended
+  // the map of what the learner knows, and the menu says so.
+  void RefreshKnown();
+  bool AnythingToExport();
+  void TellHistoryLoad();
+  void TellHistoryProblem();
+
   void BuildMenus();
   void BuildLanguageMenu(QMenu* help);
   void MoveControlsBelowMenu();

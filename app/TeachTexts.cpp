@@ -36,7 +36,6 @@ constexpr TTextEntry kTexts[] = {
     {TTeachText::DueDateFormat, QT_TRANSLATE_NOOP("Orvanto", "dddd d MMMM yyyy")},
     {TTeachText::QuizFind, QT_TRANSLATE_NOOP("Orvanto", "Find countries")},
     {TTeachText::QuizIdentify, QT_TRANSLATE_NOOP("Orvanto", "Identify countries")},
-    {TTeachText::QuizPractice, QT_TRANSLATE_NOOP("Orvanto", "%s (practice)")},
     {TTeachText::ProgressSetAside,
      QT_TRANSLATE_NOOP("Orvanto",
                        "Your learning progress in \"%s\" could not be read (%s). The file has been kept as "
@@ -52,8 +51,6 @@ constexpr TTextEntry kTexts[] = {
     {TTeachText::ExportFilter, QT_TRANSLATE_NOOP("Orvanto", "CSV files (*.csv)")},
     {TTeachText::ExportFileName, QT_TRANSLATE_NOOP("Orvanto", "orvanto-results-%s.csv")},
     {TTeachText::ExportFailed, QT_TRANSLATE_NOOP("Orvanto", "The results could not be exported: %s")},
-    {TTeachText::ResultsHeader,
-     QT_TRANSLATE_NOOP("Orvanto", "Time,Quiz,Country asked,Answer given,Result,Seconds taken")},
     {TTeachText::ResultRight, QT_TRANSLATE_NOOP("Orvanto", "right")},
     {TTeachText::ResultWrong, QT_TRANSLATE_NOOP("Orvanto", "wrong")},
     {TTeachText::MapName, QT_TRANSLATE_NOOP("Orvanto", "Map of Europe")},

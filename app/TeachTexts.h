@@ -28,7 +28,6 @@ enum class TTeachText {
   DueDateFormat,         // the date's form (Qt's date format)
   QuizFind,              // the quiz kinds in texts and results
   QuizIdentify,
-  QuizPractice,          // %s: the quiz kind; a practice round's answers in the results
   ProgressSetAside,      // %s: the file, %s: the problem, %s: the name it was kept under
   ProgressStuck,         // %s: the file, %s: the problem
   ProgressNotSaved,      // %s: the problem
@@ -36,7 +35,6 @@ enum class TTeachText {
   ExportFilter,
   ExportFileName,        // %s: the date
   ExportFailed,          // %s: the problem (it names the file)
-  ResultsHeader,         // the six column names, separated by commas
   ResultRight,
   ResultWrong,
   MapName,               // the map's accessible name while no country is pointed at

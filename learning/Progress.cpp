@@ -18,11 +18,8 @@ constexpr int kVersion = 1;
 // that no file, however deep, costs more than a little time and memory.
 constexpr int kMaxNesting = 32;
 
-struct TKindName {
-  TQuizKind Kind;
-  const char* Name;
-};
-constexpr TKindName kKindNames[] = {{TQuizKind::Find, "find"}, {TQuizKind::Identify, "identify"}};
+using TKindName = TQuizKindKey;
+constexpr const auto& kKindNames = kQuizKindKeys;
 
 int CountryByName(std::string_view name) {
   for (int i = 0; i < CountryCount; ++i)
@@ -315,6 +312,18 @@ std::optional<TClockTime> TProgress::NextDue(TQuizKind kind) const {
     if (card.Asked() && (!next || card.Due < *next)) next = card.Due;
   }
   return next;
+}
+
+const char* QuizKindKey(TQuizKind kind) {
+  for (const TQuizKindKey& k : kQuizKindKeys)
+    if (k.Kind == kind) return k.Name;
+  return "";
+}
+
+std::optional<TQuizKind> QuizKindOfKey(std::string_view key) {
+  for (const TQuizKindKey& k : kQuizKindKeys)
+    if (key == k.Name) return k.Kind;
+  return std::nullopt;
 }
 
 std::string ProgressText(const TProgress& progress) {

@@ -22,6 +22,17 @@ namespace orv {
 // The two quiz kinds, numbered as the mode buttons number them.
 enum class TQuizKind : uint8_t { Find = QuizModeFind, Identify = QuizModeIdentify };
 
+// The quiz kinds as the learner's files name them (the progress file's members, the history's
+// "kind"): the one place they are spelt.
+struct TQuizKindKey {
+  TQuizKind Kind;
+  const char* Name;
+};
+inline constexpr TQuizKindKey kQuizKindKeys[] = {{TQuizKind::Find, "find"}, {TQuizKind::Identify, "identify"}};
+const char* QuizKindKey(TQuizKind kind);
+// The kind of a key, or none for a key that names no kind.
+std::optional<TQuizKind> QuizKindOfKey(std::string_view key);
+
 struct TLeitnerCard {
   uint8_t Box = 0;  // 1..5 once answered; 0: never asked
   TClockTime Due{};

@@ -84,6 +84,73 @@
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>Show what I &amp;know</source>
+        <translation>&amp;Ver lo que sé</translation>
+    </message>
+    <message>
+        <source>What I know: %s</source>
+        <translation>Lo que sé: %s</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Aún no preguntado</translation>
+    </message>
+    <message>
+        <source>Box 1: to learn</source>
+        <translation>Caja 1: por aprender</translation>
+    </message>
+    <message>
+        <source>Box %s</source>
+        <translation>Caja %s</translation>
+    </message>
+    <message>
+        <source>Box 5: known</source>
+        <translation>Caja 5: sabido</translation>
+    </message>
+    <message>
+        <source>Which answers do you want to export?</source>
+        <translation>¿Qué respuestas quieres exportar?</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Esta sesión</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Hora,Tema,Juego,Ronda,País preguntado,Respuesta dada,Resultado,Segundos</translation>
+    </message>
+    <message>
+        <source>full round</source>
+        <translation>ronda completa</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>repaso</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Países</translation>
+    </message>
+    <message>
+        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>No se pudo guardar tu historial de respuestas: %s. Se volverá a intentar después de cada respuesta.</translation>
+    </message>
+    <message>
+        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
+        <translation>No se pudieron leer algunas líneas de tu historial de respuestas en «%s» (%s). Se han guardado en «%s»; se sigue con el resto.</translation>
+    </message>
+    <message>
+        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
+        <translation>No se pudo leer entero tu historial de respuestas en «%s» (%s). Las respuestas nuevas se siguen añadiendo.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
@@ -197,10 +264,6 @@
         <translation>Identificar países</translation>
     </message>
     <message>
-        <source>%s (practice)</source>
-        <translation>%s (práctica)</translation>
-    </message>
-    <message>
         <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
         <translation>No se pudo leer tu progreso en «%s» (%s). El archivo se ha guardado como «%s» y se sigue con lo que se pudo leer.</translation>
     </message>
@@ -227,10 +290,6 @@
     <message>
         <source>The results could not be exported: %s</source>
         <translation>No se pudieron exportar los resultados: %s</translation>
-    </message>
-    <message>
-        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
-        <translation>Hora,Juego,País preguntado,Respuesta dada,Resultado,Segundos</translation>
     </message>
     <message>
         <source>right</source>

@@ -84,6 +84,73 @@
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>Show what I &amp;know</source>
+        <translation>&amp;Vedi cosa so</translation>
+    </message>
+    <message>
+        <source>What I know: %s</source>
+        <translation>Cosa so: %s</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Non ancora chiesto</translation>
+    </message>
+    <message>
+        <source>Box 1: to learn</source>
+        <translation>Scatola 1: da imparare</translation>
+    </message>
+    <message>
+        <source>Box %s</source>
+        <translation>Scatola %s</translation>
+    </message>
+    <message>
+        <source>Box 5: known</source>
+        <translation>Scatola 5: saputo</translation>
+    </message>
+    <message>
+        <source>Which answers do you want to export?</source>
+        <translation>Quali risposte vuoi esportare?</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Questa sessione</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Ora,Argomento,Quiz,Partita,Paese chiesto,Risposta data,Risultato,Secondi</translation>
+    </message>
+    <message>
+        <source>full round</source>
+        <translation>partita completa</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>ripasso</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Paesi</translation>
+    </message>
+    <message>
+        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>Non è stato possibile salvare la cronologia delle tue risposte: %s. Si riproverà dopo ogni risposta.</translation>
+    </message>
+    <message>
+        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
+        <translation>Non è stato possibile leggere alcune righe della cronologia delle tue risposte in «%s» (%s). Sono state conservate in «%s»; si continua con il resto.</translation>
+    </message>
+    <message>
+        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
+        <translation>Non è stato possibile leggere per intero la cronologia delle tue risposte in «%s» (%s). Le nuove risposte vengono comunque aggiunte.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
@@ -197,10 +264,6 @@
         <translation>Riconosci i paesi</translation>
     </message>
     <message>
-        <source>%s (practice)</source>
-        <translation>%s (esercitazione)</translation>
-    </message>
-    <message>
         <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
         <translation>Non è stato possibile leggere i tuoi progressi in «%s» (%s). Il file è stato conservato come «%s» e si continua con ciò che è stato possibile leggere.</translation>
     </message>
@@ -227,10 +290,6 @@
     <message>
         <source>The results could not be exported: %s</source>
         <translation>Non è stato possibile esportare i risultati: %s</translation>
-    </message>
-    <message>
-        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
-        <translation>Ora,Quiz,Paese chiesto,Risposta data,Esito,Secondi</translation>
     </message>
     <message>
         <source>right</source>
