@@ -111,19 +111,12 @@ void TFormTeaching::RefreshKnown() {
 }
 
 void TFormTeaching::ExportResults() {
-  std::optional<bool> everything = false;
   // With no answer in this session yet, only the whole history can be meant.
-  if (Record->Answers().empty())
-    everything = true;
-  else
-    everything = Services.AskExportEverything();
+  const std::optional<bool> everything = Record->Answers().empty() ? true : Services.AskExportEverything();
   if (!everything) return;
+  const qint64 now = std::chrono::duration_cast<std::chrono::seconds>(Record->Now().time_since_epoch()).count();
   const std::string suggested = Format(TeachText(TTeachText::ExportFileName),
-                                       FromQString(QDateTime::fromSecsSinceEpoch(std::chrono::duration_cast<std::chrono::seconds>(
-                                                                                     Record->Now().time_since_epoch())
-                                                                                     .count())
-                                                       .date()
-                                                       .toString(Qt::ISODate)));
+                                       FromQString(QDateTime::fromSecsSinceEpoch(now).date().toString(Qt::ISODate)));
   const std::string fileName = Services.AskExportFile(suggested);
   if (fileName.empty()) return;
   try {
