@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "app/Globals.h"
@@ -17,6 +18,7 @@ constexpr std::string_view kQtOptionsWithValue[] = {
     "geometry", "title",              "session",       "display", "style",           "stylesheet",  "name",
     "qmljsdebugger"};
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+constexpr std::string_view kExportOption = "--export-results";
 
 template <size_t N>
 bool Among(std::string_view name, const std::string_view (&names)[N]) {
@@ -35,8 +37,20 @@ TCommandLine Mistake(std::string text) {
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   bool help = false;
   bool version = false;
+  std::optional<std::string> exportFile;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
+    if (argument == kExportOption || argument.starts_with(std::string(kExportOption) + "=")) {
+      if (exportFile) return Mistake("option '" + std::string(kExportOption) + "' given twice");
+      if (argument.size() > kExportOption.size()) {
+        exportFile = argument.substr(kExportOption.size() + 1);
+      } else {
+        if (i + 1 >= arguments.size()) return Mistake("option '" + argument + "' needs a value");
+        exportFile = arguments[++i];
+      }
+      if (exportFile->empty()) return Mistake("option '" + std::string(kExportOption) + "' needs a file name");
+      continue;
+    }
     if (argument == "--help") {
       help = true;
       continue;
@@ -64,6 +78,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.Action = TCommandLine::TAction::Help;
   else if (version)
     line.Action = TCommandLine::TAction::Version;
+  else if (exportFile) {
+    line.Action = TCommandLine::TAction::ExportResults;
+    line.ExportFile = *exportFile;
+  }
   return line;
 }
 
@@ -77,8 +95,10 @@ std::string HelpText() {
   return "Usage: orvanto [OPTION]\n"
          "Learn the names and places of the 39 countries of Europe on a map.\n"
          "\n"
-         "  --help     show this help and exit\n"
-         "  --version  show the version and exit\n"
+         "  --help                   show this help and exit\n"
+         "  --version                show the version and exit\n"
+         "  --export-results FILE    write every answer of the history as CSV to FILE\n"
+         "                           ('-' for standard output) and exit, without a window\n"
          "\n"
          "Qt's own options (such as -platform, -display and -style) are passed on to Qt.\n";
 }

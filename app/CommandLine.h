@@ -1,7 +1,8 @@
 #pragma once
 // The command line, read before the Qt application exists: --help and --version answer on
-// standard output without a display; Qt's own options are left for Qt; anything else is a
-// mistake the program names and ends on.
+// standard output without a display, and --export-results FILE writes the answer history
+// without a window; Qt's own options are left for Qt; anything else is a mistake the program
+// names and ends on.
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@ struct TCommandLine {
     Help,     // print HelpText() and end
     Version,  // print VersionText() and end
     Mistake,  // print Mistake on standard error and end with exit code 2
+    ExportResults,  // write the whole answer history as CSV to ExportFile ("-": standard output)
   };
   TAction Action = TAction::Run;
+  std::string ExportFile;
   // One line without the program's name and without a line break.
   std::string Mistake;
 };

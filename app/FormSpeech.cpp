@@ -56,9 +56,10 @@ TFormSpeech::TFormSpeech(TFormMain& form, QMenu& quiz, QAction& identify, QActio
   const QList<QAction*> entries = quiz.actions();
   const qsizetype at = entries.indexOf(&identify);
   QAction* afterModes = at >= 0 && at + 1 < entries.size() ? entries[at + 1] : nullptr;
+  // The learner's choices end at the separator before the export.
   QAction* endOfChoices = nullptr;
-  for (qsizetype i = at + 2; i < entries.size() && !endOfChoices; ++i)
-    if (entries[i]->isSeparator()) endOfChoices = entries[i];
+  for (qsizetype i = at + 2; i + 1 < entries.size() && !endOfChoices; ++i)
+    if (entries[i]->isSeparator() && entries[i + 1]->objectName() == QLatin1String("actExport")) endOfChoices = entries[i];
   auto action = [this, &quiz](TSpeechText text, const QKeySequence& key, const char* name, QAction* before) {
     auto* a = new QAction(SpeechQText(text), &quiz);
     a->setObjectName(QString::fromLatin1(name));

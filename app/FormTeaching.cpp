@@ -55,11 +55,6 @@ std::string DefaultProgressFile() {
   return FromQString(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) + "/progress.json";
 }
 
-std::string KindName(TQuizKind kind) {
-  if (kind == TQuizKind::Listen) return SpeechText(TSpeechText::QuizListen);
-  return TeachText(kind == TQuizKind::Identify ? TTeachText::QuizIdentify : TTeachText::QuizFind);
-}
-
 QDateTime LocalDateTime(TClockTime t) {
   return QDateTime::fromSecsSinceEpoch(
       std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count());
@@ -132,6 +127,7 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
   // is on the screen.
   if (StartupFailed) return;
   const TProgressLoad load = Record->Load();
+  QTimer::singleShot(0, this, [this] { TellHistoryLoad(); });
   if (load.Outcome == TProgressLoad::TOutcome::SetAside || load.Outcome == TProgressLoad::TOutcome::Stuck)
     QTimer::singleShot(0, this, [this, load] { TellProgressLoad(load); });
 }
@@ -189,6 +185,7 @@ void TFormTeaching::BuildMenus() {
   actCarefulAnswers = roundAction(quiz, TRoundText::MenuCarefulAnswers, QKeySequence(), "actCarefulAnswers");
   actCarefulAnswers->setCheckable(true);
   actCarefulAnswers->setChecked(Form.Quiz->CarefulAnswers);
+  BuildKnowledgeMenu(quiz);
   quiz->addSeparator();
   actExport = action(quiz, TTeachText::MenuExport, QKeySequence(Qt::CTRL | Qt::Key_E), "actExport");
   quiz->addSeparator();
@@ -388,35 +385,11 @@ void TFormTeaching::PractiseDue() {
   }
   const std::optional<TClockTime> next = Record->Progress().NextDue(subject, kind);
   if (!next) {
-    Services.Boxes->Plain(Format(TeachText(TTeachText::NothingDueYet), KindName(kind)));
+    Services.Boxes->Plain(Format(TeachText(TTeachText::NothingDueYet), QuizKindName(kind)));
     return;
   }
   const QString date = QLocale().toString(LocalDateTime(*next).date(), TeachQText(TTeachText::DueDateFormat));
-  Services.Boxes->Plain(Format(TeachText(TTeachText::NothingDueUntil), KindName(kind), FromQString(date)));
-}
-
-void TFormTeaching::ExportResults() {
-  const std::string suggested = Format(TeachText(TTeachText::ExportFileName),
-                                       FromQString(LocalDateTime(Record->Now()).date().toString(Qt::ISODate)));
-  const std::string fileName = Services.AskExportFile(suggested);
-  if (fileName.empty()) return;
-  TResultWords words;
-  for (const QString& column : TeachQText(TTeachText::ResultsHeader).split(u',')) words.Header.push_back(FromQString(column));
-  words.Find = KindName(TQuizKind::Find);
-  words.Identify = KindName(TQuizKind::Identify);
-  words.FindPractice = Format(TeachText(TTeachText::QuizPractice), words.Find);
-  words.IdentifyPractice = Format(TeachText(TTeachText::QuizPractice), words.Identify);
-  words.Listen = KindName(TQuizKind::Listen);
-  words.ListenPractice = Format(TeachText(TTeachText::QuizPractice), words.Listen);
-  words.Right = TeachText(TTeachText::ResultRight);
-  words.Wrong = TeachText(TTeachText::ResultWrong);
-  words.CountryName = [this](int index) { return Form.CountryName(index); };
-  const std::string text = ResultsCsv(Record->Answers(), words);
-  try {
-    WriteWholeFile(fileName, std::vector<uint8_t>(text.begin(), text.end()));
-  } catch (const std::exception& e) {
-    Services.Boxes->ErrorOk(Format(TeachText(TTeachText::ExportFailed), e.what()));
-  }
+  Services.Boxes->Plain(Format(TeachText(TTeachText::NothingDueUntil), QuizKindName(kind), FromQString(date)));
 }
 
 void TFormTeaching::SetShowMe(bool on) {
@@ -491,7 +464,11 @@ void TFormTeaching::Answered(int mode, int asked, int given, bool right) {
   Record->Answered(mode, asked, given, right);
   UpdateActions();
   // Told after the answer has been dealt with, not in the middle of it.
-  QTimer::singleShot(0, this, [this] { TellSaveProblem(); });
+  QTimer::singleShot(0, this, [this] {
+    TellSaveProblem();
+    TellHistoryProblem();
+  });
+  RefreshKnown();
 }
 
 void TFormTeaching::RoundChanged() {
@@ -506,6 +483,7 @@ void TFormTeaching::RoundChanged() {
     if (Summary && Summary->isVisible()) Summary->reject();
   }
   UpdateActions();
+  RefreshKnown();
   if (Keyboard) Keyboard->MapChanged();
   if (inRound && quiz.FinishedMode() == quiz.Mode) {
     // The round has just ended: its summary once the answer has been dealt with, unless
@@ -529,7 +507,7 @@ void TFormTeaching::UpdateActions() {
   for (int i = 0; i < Form.QuizView->ItemCount() && !anyMarked; ++i) anyMarked = Form.QuizView->IsMarked(i);
   actPractiseMistakes->setEnabled(anyMarked);
   actPlayAgain->setEnabled(Form.Quiz->FinishedMode() != 0);
-  actExport->setEnabled(!Record->Answers().empty());
+  actExport->setEnabled(AnythingToExport());
   Spoken->UpdateActions();
 }
 

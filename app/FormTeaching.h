@@ -6,6 +6,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ class TAppBoxes;
 class TDlgQuizHelp;
 class TFormMain;
 class TFormSpeech;
-class TRoundSummary;
+class TKnowledgeLegend;
 class TMapKeyboard;
+class TMapTeaching;
+class TRoundSummary;
 class TSpeaker;
 class TSettingsStore;
 
@@ -45,6 +48,9 @@ struct TTeachingServices {
   // Speaks the country names (not owned); none: no speech. Its rest timer; none: a timer.
   TSpeaker* Speaker = nullptr;
   TShowMe::TScheduler SpeechScheduler;
+  // Which answers to export: every answer of the history (true) or this session's (false); none
+  // when the learner cancels. None: a question box.
+  std::function<std::optional<bool>()> AskExportEverything;
 };
 
 class TFormTeaching final : public QObject, public TQuizListener {
@@ -111,7 +117,23 @@ class TFormTeaching final : public QObject, public TQuizListener {
   void CountryPointed(int listIndex) override;
   void CountryPicked(int listIndex) override;
 
+  // ---- what the learner knows and has answered (FormKnowledge.cpp) ----
+  QAction* actShowKnown = nullptr;
+  // The legend over the map while it shows what the learner knows (made the first time).
+  TKnowledgeLegend* pnlKnown = nullptr;
+  // Colours the map by the Leitner boxes of the present quiz kind (Find from Explore), or ends it.
+  void SetShowKnown(bool on);
+
  private:
+  void BuildKnowledgeMenu(QMenu* quiz);
+  void ShowKnown(TMapTeaching& map);
+  // After an answer or a round's change: the colours follow the boxes; a mode change has ended
+  // the map of what the learner knows, and the menu says so.
+  void RefreshKnown();
+  bool AnythingToExport();
+  void TellHistoryLoad();
+  void TellHistoryProblem();
+
   void BuildMenus();
   QAction* AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& key, const char* name);
   void BuildLanguageMenu(QMenu* help);

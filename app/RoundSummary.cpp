@@ -84,7 +84,7 @@ TRoundSummary::TRoundSummary(QWidget* parent)
 }
 
 void TRoundSummary::ShowRound(const TRoundReport& report) {
-  const std::string kind = TeachText(report.Mode == 2 ? TTeachText::QuizIdentify : TTeachText::QuizFind);
+  const std::string kind = QuizKindName(QuizKindOfMode(report.Mode));
   lblHeading->setText(ToQString(report.Practice ? Format(TeachText(TTeachText::QuizPractice), kind) : kind));
   lblScore->setText(ToQString(RoundScoreText(report.Right, report.Asked)));
   lblTime->setText(RoundQText(TRoundText::SummaryTime).arg(ToQString(DurationText(report.Taken))));

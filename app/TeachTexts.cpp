@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/SpeechTexts.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
@@ -52,8 +53,6 @@ constexpr TTextEntry kTexts[] = {
     {TTeachText::ExportFilter, QT_TRANSLATE_NOOP("Orvanto", "CSV files (*.csv)")},
     {TTeachText::ExportFileName, QT_TRANSLATE_NOOP("Orvanto", "orvanto-results-%s.csv")},
     {TTeachText::ExportFailed, QT_TRANSLATE_NOOP("Orvanto", "The results could not be exported: %s")},
-    {TTeachText::ResultsHeader,
-     QT_TRANSLATE_NOOP("Orvanto", "Time,Quiz,Country asked,Answer given,Result,Seconds taken")},
     {TTeachText::ResultRight, QT_TRANSLATE_NOOP("Orvanto", "right")},
     {TTeachText::ResultWrong, QT_TRANSLATE_NOOP("Orvanto", "wrong")},
     {TTeachText::MapName, QT_TRANSLATE_NOOP("Orvanto", "Map of Europe")},
@@ -79,5 +78,10 @@ QString TeachQText(TTeachText text) {
 }
 
 std::string TeachText(TTeachText text) { return FromQString(TeachQText(text)); }
+
+std::string QuizKindName(TQuizKind kind) {
+  if (kind == TQuizKind::Listen) return SpeechText(TSpeechText::QuizListen);
+  return TeachText(kind == TQuizKind::Identify ? TTeachText::QuizIdentify : TTeachText::QuizFind);
+}
 
 }  // namespace orv

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "learning/Progress.h"
+
 namespace orv {
 
 enum class TTeachText {
@@ -28,7 +30,7 @@ enum class TTeachText {
   DueDateFormat,         // the date's form (Qt's date format)
   QuizFind,              // the quiz kinds in texts and results
   QuizIdentify,
-  QuizPractice,          // %s: the quiz kind; a practice round's answers in the results
+  QuizPractice,          // %s: the quiz kind
   ProgressSetAside,      // %s: the file, %s: the problem, %s: the name it was kept under
   ProgressStuck,         // %s: the file, %s: the problem
   ProgressNotSaved,      // %s: the problem
@@ -36,7 +38,6 @@ enum class TTeachText {
   ExportFilter,
   ExportFileName,        // %s: the date
   ExportFailed,          // %s: the problem (it names the file)
-  ResultsHeader,         // the six column names, separated by commas
   ResultRight,
   ResultWrong,
   MapName,               // the map's accessible name while no country is pointed at
@@ -50,5 +51,8 @@ enum class TTeachText {
 
 QString TeachQText(TTeachText text);
 std::string TeachText(TTeachText text);
+// The name of a quiz kind in texts and results: "Find countries", "Identify countries",
+// "Listen and find".
+std::string QuizKindName(TQuizKind kind);
 
 }  // namespace orv

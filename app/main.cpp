@@ -1,9 +1,11 @@
 // The program's entry: the command line, the Qt application object, then the program itself.
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
 #include "app/Program.h"
+#include "app/ResultsExport.h"
 
 namespace {
 
@@ -26,6 +28,11 @@ int main(int argc, char** argv) {
     case orv::TCommandLine::TAction::Mistake:
       std::fprintf(stderr, "orvanto: %s\n", line.Mistake.c_str());
       return orv::kUsageExitCode;
+    case orv::TCommandLine::TAction::ExportResults: {
+      // Needs no display: the core application only.
+      QCoreApplication core(argc, argv);
+      return orv::ExportResultsCommand(line.ExportFile);
+    }
     case orv::TCommandLine::TAction::Run:
       break;
   }

@@ -27,7 +27,8 @@ inline constexpr int QuizKindCount = 3;
 constexpr TQuizKind QuizKindOfMode(int mode) {
   return mode == QuizModeIdentify ? TQuizKind::Identify : mode == QuizModeListen ? TQuizKind::Listen : TQuizKind::Find;
 }
-// The name of a kind in the learner's files ("find", "identify", "listen"), and back.
+// The name of a kind in the learner's files (the progress file's members, the history's
+// "kind": "find", "identify", "listen"), and back: none for a key that names no kind.
 const char* QuizKindKey(TQuizKind kind);
 std::optional<TQuizKind> QuizKindOfKey(std::string_view key);
 

@@ -35,13 +35,13 @@ std::string SecondsText(std::chrono::milliseconds taken) {
 std::string ResultsCsv(const std::vector<TAnswerRecord>& answers, const TResultWords& words) {
   std::vector<std::vector<std::string>> rows;
   rows.push_back(words.Header);
+  const auto country = [&words](int index) { return index >= 0 ? words.CountryName(index) : std::string(); };
   for (const TAnswerRecord& answer : answers) {
-    const std::string& quiz =
-        answer.Kind == TQuizKind::Identify ? (answer.Practice ? words.IdentifyPractice : words.Identify)
-        : answer.Kind == TQuizKind::Listen ? (answer.Practice ? words.ListenPractice : words.Listen)
-                                           : (answer.Practice ? words.FindPractice : words.Find);
-    rows.push_back({TimeText(answer.At), quiz,
-                    words.CountryName(answer.Asked), words.CountryName(answer.Given),
+    const std::string& quiz = answer.Kind == TQuizKind::Identify ? words.Identify
+                              : answer.Kind == TQuizKind::Listen ? words.Listen
+                                                                 : words.Find;
+    rows.push_back({TimeText(answer.At), words.SubjectName ? words.SubjectName(answer.Subject) : answer.Subject, quiz,
+                    answer.Practice ? words.Practice : words.FullRound, country(answer.Asked), country(answer.Given),
                     answer.Right ? words.Right : words.Wrong, SecondsText(answer.Taken)});
   }
   return "\xEF\xBB\xBF" + CsvText(rows);

@@ -1,8 +1,8 @@
 #pragma once
-// The answers of this session, as a teacher gets them: one row per answer with its time, the
-// quiz kind, the country asked, the answer given, whether it was right and the seconds taken,
-// written as CSV (RFC 4180: comma-separated, fields quoted when they must be, CR LF line ends).
-// Answers of practice rounds say so in the quiz column.
+// The learner's answers, as a teacher gets them: one row per answer with its time, the subject,
+// the quiz kind, whether it was a full round or practice, the country asked, the answer given,
+// whether it was right and the seconds taken, written as CSV (RFC 4180: comma-separated, fields
+// quoted when they must be, CR LF line ends).
 #include <chrono>
 #include <functional>
 #include <string>
@@ -14,21 +14,25 @@
 
 namespace orv {
 
+
 struct TAnswerRecord {
   TClockTime At;  // when the answer was given
   TQuizKind Kind = TQuizKind::Find;
-  int Asked = 0;  // list indexes
+  int Asked = 0;  // list indexes; -1 for none
   int Given = 0;
   bool Right = false;
   std::chrono::milliseconds Taken{0};  // from the question to the answer
   bool Practice = false;               // in a practice round
+  std::string Subject = SubjectKey(TSubject::Countries);  // as the files name it
+
+  bool operator==(const TAnswerRecord&) const = default;
 };
 
 // The words of the table, in the learner's language.
 struct TResultWords {
-  std::vector<std::string> Header;  // six column names
-  std::string Find, Identify, FindPractice, IdentifyPractice, Right, Wrong;
-  std::string Listen, ListenPractice;
+  std::vector<std::string> Header;  // eight column names
+  std::string Find, Identify, Listen, FullRound, Practice, Right, Wrong;
+  std::function<std::string(const std::string& subject)> SubjectName;
   std::function<std::string(int listIndex)> CountryName;
 };
 

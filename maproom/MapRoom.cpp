@@ -106,11 +106,12 @@ void TMapRoom::DrawCountry(TKV8ImageData* surface, int nation, bool on) {
 uint8_t TMapRoom::ShownColour(int nation) const {
   nation = MainNation(nation);
   if (nation < 0 || nation >= NationCount) return 0;
-  const uint8_t round = RoundColour[static_cast<size_t>(nation)];
+  const uint8_t round = MasteryOn ? MasteryShade[static_cast<size_t>(nation)] : RoundColour[static_cast<size_t>(nation)];
   // A flash lights the right answer alone: the pointer's highlight waits until it ends.
   if (FlashNation >= 0) return FlashShown && MainNation(FlashNation) == nation ? NationColour[nation] : round;
   if (!HasHighlight || MainNation(Highlighted) != nation) return round;
-  if (!RoundShown()) return NationColour[nation];
+  // Over the boxes' colours, which say nothing of right and wrong, the highlight is the usual one.
+  if (MasteryOn || !RoundShown()) return NationColour[nation];
   // Over a finished round the highlight keeps the country's answer readable.
   if (round == RoundRightColour) return RoundRightPointedColour;
   if (round == RoundWrongColour) return RoundWrongPointedColour;

@@ -56,8 +56,8 @@ class TMapRoom : public TRoom, public TMapTeaching {
   // A country with all its parts switched on (highlight) or off (plain map).
   void DrawCountry(TKV8ImageData* surface, int nation, bool on);
   // The colour a country shows over the map now: its highlight colour (highlighted, or flashed),
-  // the colour of its answer in a finished round, a pointed shade of that while the round is
-  // shown, or 0 for the plain map.
+  // its box's colour while the mastery map is shown, else the colour of its answer in a finished
+  // round, a pointed shade of that while the round is shown, or 0 for the plain map.
   uint8_t ShownColour(int nation) const;
   // Draws a country again as ShownColour has it (after its highlight, a flash or a round's
   // colour changed).
@@ -94,6 +94,9 @@ class TMapRoom : public TRoom, public TMapTeaching {
   void Flash(int nation, bool shown) override;
   void EndFlash() override;
   void MarkRound(int nation, bool right) override;
+  void ShowMastery(const std::vector<int>& boxByCountry) override;
+  void EndMastery() override;
+  bool MasteryShown() const override { return MasteryOn; }
   // The highlight moves to another country (scrolled into view and reported as pointed at).
   void MoveHighlight(TMapMove move) override;
   void PressHighlight() override;
@@ -104,7 +107,7 @@ class TMapRoom : public TRoom, public TMapTeaching {
   bool RevealNation(int nation);
   // A country with all its parts in one colour, exactly where its pixels are.
   void DrawCountryInColour(TKV8ImageData* surface, int nation, uint8_t colour);
-  // Forgets the round's colours and the flash (a mode change).
+  // Forgets the round's colours, the mastery colours and the flash (a mode change).
   void ClearPractice();
   // True while a flash runs: the map then holds still, for the pointer and the keys.
   bool HoldsStill() const { return FlashNation >= 0; }
@@ -114,6 +117,9 @@ class TMapRoom : public TRoom, public TMapTeaching {
   bool FlashShown = false;
   // The colour of each nation in a finished round: RoundRightColour, RoundWrongColour or 0.
   std::array<uint8_t, NationCount> RoundColour{};
+  // While MasteryOn, each nation's colour on the map of what the learner knows (MasteryColour).
+  bool MasteryOn = false;
+  std::array<uint8_t, NationCount> MasteryShade{};
 
   // Scroll margins of the pointer logic, in view pixels.
   static constexpr int kScrollMarginX = 40;

@@ -45,10 +45,27 @@ void TMapRoom::MarkRound(int nation, bool right) {
   if (ValidNation(nation)) ShowRoundAnswer(nation, right ? RoundRightColour : RoundWrongColour);
 }
 
+void TMapRoom::ShowMastery(const std::vector<int>& boxByCountry) {
+  for (int country = 0; country < CountryCount; ++country) {
+    const int box = country < static_cast<int>(boxByCountry.size()) ? boxByCountry[static_cast<size_t>(country)] : 0;
+    MasteryShade[static_cast<size_t>(NationOfListIndex(country))] =
+        MasteryColour[box >= 1 && box <= MasteryBoxCount ? box : 0];
+  }
+  MasteryOn = true;
+  if (HasImages() && World) Display(World->Work);
+}
+
+void TMapRoom::EndMastery() {
+  if (!MasteryOn) return;
+  MasteryOn = false;
+  if (HasImages() && World) Display(World->Work);
+}
+
 void TMapRoom::ClearPractice() {
   FlashNation = -1;
   FlashShown = false;
   RoundColour.fill(0);
+  MasteryOn = false;
 }
 
 void TMapRoom::SetFlash(int nation, bool shown) {

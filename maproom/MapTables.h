@@ -38,6 +38,13 @@ constexpr std::uint8_t RoundRightPointedColour = 240;
 constexpr std::uint8_t RoundWrongPointedColour = 242;
 constexpr std::uint8_t RoundPointedColour = 237;
 
+// The palette entries the map maker keeps for the map of what the learner knows: a country's
+// Leitner box (1 to 5) in a sequential ramp that colour-blind learners read in order too
+// (viridis's five steps mixed with white, so that the names over them stay readable), and a
+// near white for a country never asked. Entry 0 is "never asked", entry b box b.
+constexpr int MasteryBoxCount = 5;
+constexpr std::uint8_t MasteryColour[MasteryBoxCount + 1] = {200, 202, 203, 204, 205, 207};
+
 // Top-left of each label on the map (map pixels).
 extern const Point LabelPos[LabelCount];
 // Each label's rectangle on the "names" sheet (empty for labels 9 and 13).

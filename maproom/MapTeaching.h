@@ -23,6 +23,12 @@ class TMapTeaching {
   virtual void EndFlash() = 0;
   // Colours a nation of a finished round by its answer until the mode changes.
   virtual void MarkRound(int nation, bool right) = 0;
+  // Colours every country by its Leitner box (by list index 0..38: 0 never asked, 1..5; other
+  // values count as never asked) until the mode changes or EndMastery; shown again, the new
+  // boxes replace the old. Countries of a finished round show their answers again after it.
+  virtual void ShowMastery(const std::vector<int>& boxByCountry) = 0;
+  virtual void EndMastery() = 0;
+  virtual bool MasteryShown() const = 0;
   virtual void MoveHighlight(TMapMove move) = 0;
   // Answers with the highlighted country as a press on the map would.
   virtual void PressHighlight() = 0;

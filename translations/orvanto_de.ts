@@ -84,6 +84,81 @@
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>Sho&amp;w what I know</source>
+        <translation>&amp;Was ich weiß, zeigen</translation>
+    </message>
+    <message>
+        <source>What I know: %s</source>
+        <translation>Was ich weiß: %s</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>Box 1: to learn</source>
+        <translation>Fach 1: zu lernen</translation>
+    </message>
+    <message>
+        <source>Box %s</source>
+        <translation>Fach %s</translation>
+    </message>
+    <message>
+        <source>Box 5: known</source>
+        <translation>Fach 5: gewusst</translation>
+    </message>
+    <message>
+        <source>Which answers do you want to export?</source>
+        <translation>Welche Antworten möchtest du exportieren?</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Diese Sitzung</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Zeit,Thema,Quiz,Runde,Gefragtes Land,Gegebene Antwort,Ergebnis,Sekunden</translation>
+    </message>
+    <message>
+        <source>full round</source>
+        <translation>ganze Runde</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Länder</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Hauptstädte</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flaggen</translation>
+    </message>
+    <message>
+        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>Dein Antwortverlauf konnte nicht gespeichert werden: %s. Nach jeder Antwort wird es noch einmal versucht.</translation>
+    </message>
+    <message>
+        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
+        <translation>Einige Zeilen deines Antwortverlaufs in „%s“ konnten nicht gelesen werden (%s). Sie wurden in „%s“ aufbewahrt; mit dem Rest geht es weiter.</translation>
+    </message>
+    <message>
+        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
+        <translation>Dein Antwortverlauf in „%s“ konnte nicht ganz gelesen werden (%s). Neue Antworten werden trotzdem hinzugefügt.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
@@ -229,10 +304,6 @@
         <translation>Die Ergebnisse konnten nicht exportiert werden: %s</translation>
     </message>
     <message>
-        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
-        <translation>Zeit,Quiz,Gefragtes Land,Gegebene Antwort,Ergebnis,Sekunden</translation>
-    </message>
-    <message>
         <source>right</source>
         <translation>richtig</translation>
     </message>
@@ -364,11 +435,11 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
     </message>
     <message>
         <source>C&amp;apitals</source>
-        <translation>&amp;Hauptstädte</translation>
+        <translation>H&amp;auptstädte</translation>
     </message>
     <message>
         <source>Fla&amp;gs</source>
-        <translation>Fl&amp;aggen</translation>
+        <translation>Fla&amp;ggen</translation>
     </message>
     <message>
         <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
@@ -463,7 +534,7 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
     </message>
     <message>
         <source>Spea&amp;k names</source>
-        <translation>Namen &amp;aussprechen</translation>
+        <translation>Namen a&amp;ussprechen</translation>
     </message>
     <message>
         <source>%d. Listen and click the country you hear.</source>
@@ -502,7 +573,7 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
     </message>
     <message>
         <source>Careful a&amp;nswers</source>
-        <translation>&amp;Sorgfältig antworten</translation>
+        <translation>S&amp;orgfältig antworten</translation>
     </message>
     <message>
         <source>Using the &amp;Quiz menu</source>

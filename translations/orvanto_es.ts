@@ -84,6 +84,81 @@
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>Sho&amp;w what I know</source>
+        <translation>&amp;Ver lo que sé</translation>
+    </message>
+    <message>
+        <source>What I know: %s</source>
+        <translation>Lo que sé: %s</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Aún no preguntado</translation>
+    </message>
+    <message>
+        <source>Box 1: to learn</source>
+        <translation>Caja 1: por aprender</translation>
+    </message>
+    <message>
+        <source>Box %s</source>
+        <translation>Caja %s</translation>
+    </message>
+    <message>
+        <source>Box 5: known</source>
+        <translation>Caja 5: sabido</translation>
+    </message>
+    <message>
+        <source>Which answers do you want to export?</source>
+        <translation>¿Qué respuestas quieres exportar?</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Esta sesión</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Hora,Tema,Juego,Ronda,País preguntado,Respuesta dada,Resultado,Segundos</translation>
+    </message>
+    <message>
+        <source>full round</source>
+        <translation>ronda completa</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>repaso</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Países</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Capitales</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Banderas</translation>
+    </message>
+    <message>
+        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>No se pudo guardar tu historial de respuestas: %s. Se volverá a intentar después de cada respuesta.</translation>
+    </message>
+    <message>
+        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
+        <translation>No se pudieron leer algunas líneas de tu historial de respuestas en «%s» (%s). Se han guardado en «%s»; se sigue con el resto.</translation>
+    </message>
+    <message>
+        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
+        <translation>No se pudo leer entero tu historial de respuestas en «%s» (%s). Las respuestas nuevas se siguen añadiendo.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
@@ -227,10 +302,6 @@
     <message>
         <source>The results could not be exported: %s</source>
         <translation>No se pudieron exportar los resultados: %s</translation>
-    </message>
-    <message>
-        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
-        <translation>Hora,Juego,País preguntado,Respuesta dada,Resultado,Segundos</translation>
     </message>
     <message>
         <source>right</source>
@@ -502,7 +573,7 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
     </message>
     <message>
         <source>Careful a&amp;nswers</source>
-        <translation>Respuestas &amp;cuidadosas</translation>
+        <translation>Respues&amp;tas cuidadosas</translation>
     </message>
     <message>
         <source>Using the &amp;Quiz menu</source>

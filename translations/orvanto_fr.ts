@@ -84,6 +84,81 @@
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>Sho&amp;w what I know</source>
+        <translation>Montrer ce que je &amp;sais</translation>
+    </message>
+    <message>
+        <source>What I know: %s</source>
+        <translation>Ce que je sais&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Pas encore demandé</translation>
+    </message>
+    <message>
+        <source>Box 1: to learn</source>
+        <translation>Boîte 1&#xa0;: à apprendre</translation>
+    </message>
+    <message>
+        <source>Box %s</source>
+        <translation>Boîte %s</translation>
+    </message>
+    <message>
+        <source>Box 5: known</source>
+        <translation>Boîte 5&#xa0;: su</translation>
+    </message>
+    <message>
+        <source>Which answers do you want to export?</source>
+        <translation>Quelles réponses veux-tu exporter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Cette séance</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Heure,Sujet,Quiz,Partie,Pays demandé,Réponse donnée,Résultat,Secondes</translation>
+    </message>
+    <message>
+        <source>full round</source>
+        <translation>partie complète</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>révision</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Pays</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Capitales</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Drapeaux</translation>
+    </message>
+    <message>
+        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>L&apos;historique de tes réponses n&apos;a pas pu être enregistré&#xa0;: %s. On réessaiera après chaque réponse.</translation>
+    </message>
+    <message>
+        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
+        <translation>Quelques lignes de l&apos;historique de tes réponses dans «&#xa0;%s&#xa0;» n&apos;ont pas pu être lues (%s). Elles ont été gardées dans «&#xa0;%s&#xa0;»&#xa0;; on continue avec le reste.</translation>
+    </message>
+    <message>
+        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
+        <translation>L&apos;historique de tes réponses dans «&#xa0;%s&#xa0;» n&apos;a pas pu être lu en entier (%s). Les nouvelles réponses y sont quand même ajoutées.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
@@ -229,10 +304,6 @@
         <translation>Les résultats n&apos;ont pas pu être exportés&#xa0;: %s</translation>
     </message>
     <message>
-        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
-        <translation>Heure,Quiz,Pays demandé,Réponse donnée,Résultat,Secondes</translation>
-    </message>
-    <message>
         <source>right</source>
         <translation>juste</translation>
     </message>
@@ -368,7 +439,7 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
     </message>
     <message>
         <source>Fla&amp;gs</source>
-        <translation>&amp;Drapeaux</translation>
+        <translation>Drapea&amp;ux</translation>
     </message>
     <message>
         <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
@@ -463,7 +534,7 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
     </message>
     <message>
         <source>Spea&amp;k names</source>
-        <translation>&amp;Prononcer les noms</translation>
+        <translation>Prononcer &amp;les noms</translation>
     </message>
     <message>
         <source>%d. Listen and click the country you hear.</source>
@@ -502,7 +573,7 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
     </message>
     <message>
         <source>Careful a&amp;nswers</source>
-        <translation>Réponses &amp;prudentes</translation>
+        <translation>Rép&amp;onses prudentes</translation>
     </message>
     <message>
         <source>Using the &amp;Quiz menu</source>

@@ -84,6 +84,81 @@
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>Sho&amp;w what I know</source>
+        <translation>Vedi cosa &amp;ho imparato</translation>
+    </message>
+    <message>
+        <source>What I know: %s</source>
+        <translation>Cosa so: %s</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Non ancora chiesto</translation>
+    </message>
+    <message>
+        <source>Box 1: to learn</source>
+        <translation>Scatola 1: da imparare</translation>
+    </message>
+    <message>
+        <source>Box %s</source>
+        <translation>Scatola %s</translation>
+    </message>
+    <message>
+        <source>Box 5: known</source>
+        <translation>Scatola 5: saputo</translation>
+    </message>
+    <message>
+        <source>Which answers do you want to export?</source>
+        <translation>Quali risposte vuoi esportare?</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Questa sessione</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Tutto</translation>
+    </message>
+    <message>
+        <source>Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Ora,Argomento,Quiz,Partita,Paese chiesto,Risposta data,Risultato,Secondi</translation>
+    </message>
+    <message>
+        <source>full round</source>
+        <translation>partita completa</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>ripasso</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Paesi</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Capitali</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Bandiere</translation>
+    </message>
+    <message>
+        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>Non è stato possibile salvare la cronologia delle tue risposte: %s. Si riproverà dopo ogni risposta.</translation>
+    </message>
+    <message>
+        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
+        <translation>Non è stato possibile leggere alcune righe della cronologia delle tue risposte in «%s» (%s). Sono state conservate in «%s»; si continua con il resto.</translation>
+    </message>
+    <message>
+        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
+        <translation>Non è stato possibile leggere per intero la cronologia delle tue risposte in «%s» (%s). Le nuove risposte vengono comunque aggiunte.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
@@ -227,10 +302,6 @@
     <message>
         <source>The results could not be exported: %s</source>
         <translation>Non è stato possibile esportare i risultati: %s</translation>
-    </message>
-    <message>
-        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
-        <translation>Ora,Quiz,Paese chiesto,Risposta data,Esito,Secondi</translation>
     </message>
     <message>
         <source>right</source>
@@ -463,7 +534,7 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
     </message>
     <message>
         <source>Spea&amp;k names</source>
-        <translation>Pronuncia i &amp;nomi</translation>
+        <translation>Pron&amp;uncia i nomi</translation>
     </message>
     <message>
         <source>%d. Listen and click the country you hear.</source>
@@ -502,7 +573,7 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
     </message>
     <message>
         <source>Careful a&amp;nswers</source>
-        <translation>Risposte pon&amp;derate</translation>
+        <translation>Risposte po&amp;nderate</translation>
     </message>
     <message>
         <source>Using the &amp;Quiz menu</source>

@@ -84,6 +84,81 @@
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>Sho&amp;w what I know</source>
+        <translation>Laten zien wat ik &amp;weet</translation>
+    </message>
+    <message>
+        <source>What I know: %s</source>
+        <translation>Wat ik weet: %s</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>Box 1: to learn</source>
+        <translation>Bak 1: nog te leren</translation>
+    </message>
+    <message>
+        <source>Box %s</source>
+        <translation>Bak %s</translation>
+    </message>
+    <message>
+        <source>Box 5: known</source>
+        <translation>Bak 5: gekend</translation>
+    </message>
+    <message>
+        <source>Which answers do you want to export?</source>
+        <translation>Welke antwoorden wil je exporteren?</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Deze sessie</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Tijd,Onderwerp,Quiz,Ronde,Gevraagd land,Gegeven antwoord,Resultaat,Seconden</translation>
+    </message>
+    <message>
+        <source>full round</source>
+        <translation>hele ronde</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>oefening</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Landen</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Hoofdsteden</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Vlaggen</translation>
+    </message>
+    <message>
+        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>Je antwoordgeschiedenis kon niet worden opgeslagen: %s. Na elk antwoord wordt het opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
+        <translation>Enkele regels van je antwoordgeschiedenis in ‘%s’ konden niet worden gelezen (%s). Ze zijn bewaard in ‘%s’; we gaan verder met de rest.</translation>
+    </message>
+    <message>
+        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
+        <translation>Je antwoordgeschiedenis in ‘%s’ kon niet helemaal worden gelezen (%s). Nieuwe antwoorden worden er toch aan toegevoegd.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
@@ -229,10 +304,6 @@
         <translation>De resultaten konden niet worden geëxporteerd: %s</translation>
     </message>
     <message>
-        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
-        <translation>Tijd,Quiz,Gevraagd land,Gegeven antwoord,Resultaat,Seconden</translation>
-    </message>
-    <message>
         <source>right</source>
         <translation>goed</translation>
     </message>
@@ -368,7 +439,7 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
     </message>
     <message>
         <source>Fla&amp;gs</source>
-        <translation>V&amp;laggen</translation>
+        <translation>Vlagg&amp;en</translation>
     </message>
     <message>
         <source>Point at a country on the map to see its capital, or click a capital in the list.</source>
@@ -459,7 +530,7 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
     </message>
     <message>
         <source>Sa&amp;y it again</source>
-        <translation>Nog &amp;eens zeggen</translation>
+        <translation>N&amp;og eens zeggen</translation>
     </message>
     <message>
         <source>Spea&amp;k names</source>

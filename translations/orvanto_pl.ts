@@ -84,6 +84,81 @@
     </message>
 </context>
 <context>
+    <name>Knowledge</name>
+    <message>
+        <source>Sho&amp;w what I know</source>
+        <translation>Pokaż, &amp;co umiem</translation>
+    </message>
+    <message>
+        <source>What I know: %s</source>
+        <translation>Co umiem: %s</translation>
+    </message>
+    <message>
+        <source>Not asked yet</source>
+        <translation>Jeszcze nie pytano</translation>
+    </message>
+    <message>
+        <source>Box 1: to learn</source>
+        <translation>Pudełko 1: do nauki</translation>
+    </message>
+    <message>
+        <source>Box %s</source>
+        <translation>Pudełko %s</translation>
+    </message>
+    <message>
+        <source>Box 5: known</source>
+        <translation>Pudełko 5: opanowane</translation>
+    </message>
+    <message>
+        <source>Which answers do you want to export?</source>
+        <translation>Które odpowiedzi chcesz wyeksportować?</translation>
+    </message>
+    <message>
+        <source>This session</source>
+        <translation>Ta sesja</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message>
+        <source>Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken</source>
+        <translation>Czas,Temat,Quiz,Runda,Pytanie o kraj,Udzielona odpowiedź,Wynik,Sekundy</translation>
+    </message>
+    <message>
+        <source>full round</source>
+        <translation>pełna runda</translation>
+    </message>
+    <message>
+        <source>practice</source>
+        <translation>powtórka</translation>
+    </message>
+    <message>
+        <source>Countries</source>
+        <translation>Kraje</translation>
+    </message>
+    <message>
+        <source>Capitals</source>
+        <translation>Stolice</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Flagi</translation>
+    </message>
+    <message>
+        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
+        <translation>Nie udało się zapisać historii twoich odpowiedzi: %s. Próba zostanie powtórzona po każdej odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
+        <translation>Nie udało się odczytać kilku wierszy historii twoich odpowiedzi z pliku „%s” (%s). Zachowano je w pliku „%s”; reszta jest używana dalej.</translation>
+    </message>
+    <message>
+        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
+        <translation>Nie udało się odczytać całej historii twoich odpowiedzi z pliku „%s” (%s). Nowe odpowiedzi są nadal dopisywane.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
@@ -229,10 +304,6 @@
         <translation>Nie udało się wyeksportować wyników: %s</translation>
     </message>
     <message>
-        <source>Time,Quiz,Country asked,Answer given,Result,Seconds taken</source>
-        <translation>Czas,Quiz,Zadany kraj,Udzielona odpowiedź,Wynik,Sekundy</translation>
-    </message>
-    <message>
         <source>right</source>
         <translation>dobrze</translation>
     </message>
@@ -367,7 +438,7 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
     </message>
     <message>
         <source>C&amp;apitals</source>
-        <translation>&amp;Stolice</translation>
+        <translation>Sto&amp;lice</translation>
     </message>
     <message>
         <source>Fla&amp;gs</source>
@@ -501,7 +572,7 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
     <name>Rounds</name>
     <message>
         <source>&amp;Play again</source>
-        <translation>Zagraj &amp;jeszcze raz</translation>
+        <translation>Z&amp;agraj jeszcze raz</translation>
     </message>
     <message>
         <source>Careful a&amp;nswers</source>

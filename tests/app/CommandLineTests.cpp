@@ -12,6 +12,10 @@
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
 #include "app/Globals.h"
+#include "app/ResultsExport.h"
+#include "foundation/Stream.h"
+#include "learning/History.h"
+#include "maproom/MapTables.h"
 
 namespace orv::test {
 namespace {
@@ -42,6 +46,14 @@ TEST(CommandLineTest, OwnOptionsAndQtsAreTakenAndAnythingElseIsAMistake) {
       {{"-"}, TAction::Mistake, "unexpected argument '-'; try 'orvanto --help'"},
       {{"europe.txt"}, TAction::Mistake, "unexpected argument 'europe.txt'; try 'orvanto --help'"},
       {{"-platform"}, TAction::Mistake, "option '-platform' needs a value; try 'orvanto --help'"},
+      // The history's export, with its file apart or after '='.
+      {{"--export-results", "-"}, TAction::ExportResults, ""},
+      {{"--export-results=out.csv", "-platform", "offscreen"}, TAction::ExportResults, ""},
+      {{"--export-results", "a.csv", "--help"}, TAction::Help, ""},
+      {{"--export-results"}, TAction::Mistake, "option '--export-results' needs a value; try 'orvanto --help'"},
+      {{"--export-results="}, TAction::Mistake, "option '--export-results' needs a file name; try 'orvanto --help'"},
+      {{"--export-results", "a", "--export-results", "b"}, TAction::Mistake,
+       "option '--export-results' given twice; try 'orvanto --help'"},
   };
   for (const TCase& c : cases) {
     std::string line;
@@ -52,6 +64,8 @@ TEST(CommandLineTest, OwnOptionsAndQtsAreTakenAndAnythingElseIsAMistake) {
   }
   const char* argv[] = {"orvanto", "--version", nullptr};
   EXPECT_EQ(ParseCommandLine(2, argv).Action, TAction::Version);
+  EXPECT_EQ(ParseCommandLine({"--export-results", "-"}).ExportFile, "-");
+  EXPECT_EQ(ParseCommandLine({"--export-results=out.csv"}).ExportFile, "out.csv");
 }
 
 TEST(CommandLineTest, NoDisplayLineSaysWhy) {
@@ -152,6 +166,71 @@ TEST(CommandLineTest, DisplayThatCannotBeOpenedIsNamedInOneLineWithExitCodeOne) 
     EXPECT_TRUE(run.Errors.endsWith(")\n")) << c.What << "\n" << run.Errors.constData();
     EXPECT_NE(run.Errors.indexOf(c.Reason), -1) << c.What << "\n" << run.Errors.constData();
   }
+}
+
+
+// "orvanto --export-results FILE" writes the whole history as the window's CSV, with no display
+// at all, to a file or to standard output; a problem names the file, with a non-zero exit.
+std::string ReadWholeFileText(const std::string& name) {
+  const std::vector<uint8_t> bytes = ReadWholeFile(name);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(CommandLineTest, ExportResultsWritesTheWholeHistoryWithoutADisplay) {
+  const std::string own = MakeTestFolder("CommandLineExport");
+  QProcessEnvironment environment = NoDisplayEnvironment("CommandLineExport");
+  environment.insert("XDG_DATA_HOME", QString::fromStdString(own + "share"));
+  environment.insert("LANGUAGE", "en");
+  environment.insert("LC_ALL", "C.UTF-8");
+  environment.insert("TZ", "UTC");
+  ASSERT_FALSE(environment.contains("DISPLAY") || environment.contains("WAYLAND_DISPLAY") ||
+               environment.contains("QT_QPA_PLATFORM"));
+  const std::string history = own + "share/Orvanto/history.jsonl";
+  using std::chrono::milliseconds;
+  const auto at = [](int day, int second) {
+    return std::chrono::sys_days(std::chrono::year{2025} / 3 / day) + std::chrono::seconds(36000 + second);
+  };
+  // Two sessions, the second with a practice round, and a damaged line between them.
+  std::vector<TAnswerRecord> answers = {
+      {at(5, 3), TQuizKind::Find, 11, 11, true, milliseconds(2960)},
+      {at(5, 9), TQuizKind::Find, 12, 4, false, milliseconds(6000)},
+      {at(6, 1), TQuizKind::Identify, 4, 4, true, milliseconds(1234)},
+      {at(6, 5), TQuizKind::Find, 12, 12, true, milliseconds(800), true},
+  };
+  THistoryFile file(history);
+  file.Append({answers[0], answers[1]});
+  WriteText(history, std::string(ReadWholeFileText(history)) + "not an answer\n");
+  file.Append({answers[2], answers[3]});
+
+  const std::string expected =
+      "\xEF\xBB\xBFTime,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken\r\n"
+      "2025-03-05T10:00:03+00:00,Countries,Find countries,full round,France,France,right,3.0\r\n"
+      "2025-03-05T10:00:09+00:00,Countries,Find countries,full round,Germany,Bosnia and Herzegovina,wrong,6.0\r\n"
+      "2025-03-06T10:00:01+00:00,Countries,Identify countries,full round,Bosnia and Herzegovina,Bosnia and Herzegovina,right,1.2\r\n"
+      "2025-03-06T10:00:05+00:00,Countries,Find countries,practice,Germany,Germany,right,0.8\r\n";
+  const TRun out = RunProgramFile({"--export-results", "-"}, environment);
+  EXPECT_TRUE(out.Normal);
+  EXPECT_EQ(out.ExitCode, 0) << out.Errors.constData();
+  EXPECT_EQ(out.Output.toStdString(), expected);
+  EXPECT_EQ(out.Errors, "");
+
+  const std::string target = own + "results.csv";
+  const TRun toFile = RunProgramFile({QString::fromStdString("--export-results=" + target)}, environment);
+  EXPECT_EQ(toFile.ExitCode, 0) << toFile.Errors.constData();
+  EXPECT_EQ(toFile.Output, "");
+  EXPECT_EQ(ReadWholeFileText(target), expected);
+
+  const std::string nowhere = own + "missing/results.csv";
+  const TRun failed = RunProgramFile({"--export-results", QString::fromStdString(nowhere)}, environment);
+  EXPECT_TRUE(failed.Normal);
+  EXPECT_NE(failed.ExitCode, 0);
+  EXPECT_EQ(failed.Errors.toStdString(), "orvanto: Cannot create file \"" + nowhere + "\": No such file or directory\n");
+
+  // No history yet: the header alone.
+  environment.insert("XDG_DATA_HOME", QString::fromStdString(own + "empty"));
+  const TRun empty = RunProgramFile({"--export-results", "-"}, environment);
+  EXPECT_EQ(empty.ExitCode, 0);
+  EXPECT_EQ(empty.Output.toStdString(), "\xEF\xBB\xBFTime,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken\r\n");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "app/DlgAbout.h"
 #include "app/DlgHelp.h"
 #include "app/FormTeaching.h"
+#include "app/KnowledgeLegend.h"
 #include "app/ProgramTexts.h"
 #include "app/QuizController.h"
 #include "app/SpeechTexts.h"
@@ -488,6 +489,24 @@ TEST_P(EveryLanguage, EachMenusShortcutLettersDiffer) {
     }
   }
   EXPECT_GE(menus.size(), 4u) << "the menu bar, Quiz, Help and the language menu";
+}
+
+// The legend of "Show what I know" sizes itself to its texts: in every language it lies inside
+// the map's view, in its bottom-left corner, and leaves most of the map to see.
+TEST_P(EveryLanguage, TheLegendOfWhatIKnowFitsInACornerOfTheMap) {
+  Form->Teaching->actShowKnown->trigger();
+  const TKnowledgeLegend* legend = Form->Teaching->pnlKnown;
+  ASSERT_NE(legend, nullptr);
+  ASSERT_TRUE(legend->isVisible());
+  const QWidget* view = legend->parentWidget();
+  EXPECT_TRUE(view->rect().contains(legend->geometry()));
+  EXPECT_LE(legend->geometry().left(), 1);
+  EXPECT_GE(legend->geometry().bottom(), view->height() - 2);
+  EXPECT_LE(legend->width(), view->width() / 2) << legend->Title().toStdString();
+  EXPECT_LE(legend->height(), view->height() / 2);
+  const QFontMetrics metrics(legend->font());
+  EXPECT_LE(metrics.horizontalAdvance(legend->Title()), legend->width());
+  for (const QString& text : legend->Texts()) EXPECT_LT(metrics.horizontalAdvance(text), legend->width()) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishAndEveryTranslation, EveryLanguage,

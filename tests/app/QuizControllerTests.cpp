@@ -76,6 +76,13 @@ class TCommandRoom final : public TRoom, public TMapTeaching {
   void MarkRound(int nation, bool right) override {
     Commands.push_back((right ? "ROUND_RIGHT " : "ROUND_WRONG ") + std::to_string(nation));
   }
+  void ShowMastery(const std::vector<int>& boxes) override {
+    Commands.push_back("MASTERY " + std::to_string(boxes.size()));
+    Mastery = true;
+  }
+  void EndMastery() override { Mastery = false; }
+  bool MasteryShown() const override { return Mastery; }
+  bool Mastery = false;
   void MoveHighlight(TMapMove move) override {
     static constexpr const char* kNames[] = {"LEFT", "RIGHT", "UP", "DOWN", "CENTRE"};
     Commands.push_back(std::string("MOVE_HIGHLIGHT ") + kNames[static_cast<int>(move)]);

@@ -52,6 +52,7 @@ class SpeechWindow : public ::testing::Test, protected TMainWindowDriver {
     services.Teaching.Speaker = &Speaker;
     services.Teaching.SpeechScheduler = [this](int, std::function<void()> step) { Rests.push_back(std::move(step)); };
     services.Teaching.AskExportFile = [this](const std::string&) { return Folder + "results.csv"; };
+    services.Teaching.AskExportEverything = [] { return std::optional<bool>(false); };
     OpenWindow(services);
     Form->tmrTick->stop();
     Form->activateWindow();
@@ -108,7 +109,7 @@ TEST_F(SpeechWindow, TheQuizMenuOffersListenSayAgainAndSpeakNamesWhichIsOffAtFir
   ASSERT_LT(at("&Identify countries") + 2, static_cast<long>(items.size()));
   EXPECT_EQ(items[at("&Identify countries") + 1], (std::pair<std::string, std::string>{"&Listen and find", "Ctrl+4"}));
   EXPECT_EQ(items[at("&Identify countries") + 2], (std::pair<std::string, std::string>{"Sa&y it again", "Ctrl+Space"}));
-  EXPECT_EQ(items[at("Show each finished &round on the map") + 1],
+  EXPECT_EQ(items[at("Sho&w what I know") + 1],
             (std::pair<std::string, std::string>{"Spea&k names", "Ctrl+T"}));
   EXPECT_EQ(items[at("Spea&k names") + 1].first, "") << "a separator";
   EXPECT_TRUE(Speech->actListen->isCheckable());
@@ -216,8 +217,8 @@ TEST_F(SpeechWindow, AWholeListenAndFindRoundIsScoredKeptPractisedAndExported) {
   // The export names the kind and its practice.
   Form->Teaching->ExportResults();
   const std::string csv = FileText(Folder + "results.csv");
-  EXPECT_NE(csv.find(",Listen and find,"), std::string::npos);
-  EXPECT_NE(csv.find(",Listen and find (practice),"), std::string::npos);
+  EXPECT_NE(csv.find(",Listen and find,full round,"), std::string::npos);
+  EXPECT_NE(csv.find(",Listen and find,practice,"), std::string::npos);
 
   // A mode button leaves Listen and find.
   Form->rbFind->click();

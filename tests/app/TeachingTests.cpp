@@ -34,12 +34,15 @@
 #include "MainWindowDriver.h"
 #include "app/FormMain.h"
 #include "app/FormTeaching.h"
+#include "app/KnowledgeLegend.h"
 #include "app/Globals.h"
 #include "app/QuizController.h"
 #include "app/Settings.h"
 #include "engine/World.h"
 #include "foundation/Stream.h"
 #include "images/HotImage.h"
+#include "images/KV8Library.h"
+#include "learning/History.h"
 #include "learning/Progress.h"
 #include "learning/ProgressFile.h"
 #include "maproom/MapRoom.h"
@@ -72,6 +75,10 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
     services.Teaching.ProgressFile = ProgressFile;
     services.Teaching.Clock = [this] { return Now; };
     services.Teaching.Settings = Settings.get();
+    services.Teaching.AskExportEverything = [this] {
+      ++ScopeAsked;
+      return ExportEverything;
+    };
     if (!RealExportDialog)
       services.Teaching.AskExportFile = [this](const std::string& suggested) {
         Suggested = suggested;
@@ -148,6 +155,9 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
   std::string ExportTo;
   std::string Suggested;
   bool RealExportDialog = false;
+  // The answer to "this session or everything?" and how often it was asked.
+  std::optional<bool> ExportEverything = false;
+  int ScopeAsked = 0;
   std::unique_ptr<TSettingsStore> Settings;
   std::deque<std::pair<int, std::function<void()>>> Steps;
   TFakeAppBoxes Boxes;
@@ -182,8 +192,9 @@ TEST_F(Teaching, TheMenuBarOffersEveryActionWithAShortcutAndFollowsTheModeButton
                            {"Practise &due countries", "Ctrl+D"},
                            {"&Show me the right country after a miss", "Ctrl+H"},
                            {"Show each finished &round on the map", "Ctrl+B"},
-                           {"Spea&k names", "Ctrl+T"},
                            {"Careful a&nswers", ""},
+                           {"Sho&w what I know", "Ctrl+K"},
+                           {"Spea&k names", "Ctrl+T"},
                            {"E&xport results...", "Ctrl+E"},
                            {"&Quit", "Ctrl+Q"}}));
   // The Help menu ends with the language in use, a menu of the languages to choose from.
@@ -456,8 +467,9 @@ TEST_F(Teaching, ProgressIsWrittenAfterEveryAnswerAndReadAgainTheNextDay) {
       EXPECT_EQ(entry.value("due").toString().toStdString(), kAnswers[k].Due) << CountryNames[countries[k]];
     }
     EXPECT_TRUE(file.value("identify").toObject().isEmpty());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder + "data"), std::filesystem::directory_iterator()), 1)
-        << "nothing but the progress file";
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder + "data")) files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"history.jsonl", "progress.json"})) << "nothing but the progress and the history";
   }
 
   // The next morning all four are due: the missed ones first (the longest overdue first), then
@@ -544,9 +556,12 @@ TEST_F(Teaching, ADamagedProgressFileIsSetAsideTheLearnerIsToldOnceAndProgressSt
   Form->rbFind->click();
   for (int turn = 0; turn < 3; ++turn) AnswerFind(true);
   QCoreApplication::processEvents();
-  ASSERT_EQ(BoxTexts().size(), 1u);
+  // Told once each, not at every answer: the progress, then the history beside it.
+  ASSERT_EQ(BoxTexts().size(), 2u);
   EXPECT_EQ(BoxTexts()[0].rfind("Your learning progress could not be saved: Cannot create file \"" + ProgressFile + "\": Not a directory.", 0), 0u)
       << BoxTexts()[0];
+  EXPECT_EQ(BoxTexts()[1], "Your answer history could not be saved: Cannot create file \"" + Folder +
+                               "blocked/history.jsonl\": Not a directory. It will be tried again after every answer.");
   EXPECT_EQ(Quiz->Turn, 3);
 }
 
@@ -665,13 +680,14 @@ TEST_F(Teaching, TheSessionsAnswersAreExportedAsCsv) {
   };
   EXPECT_EQ(FileText(ExportTo),
             "\xEF\xBB\xBF"
-            "Time,Quiz,Country asked,Answer given,Result,Seconds taken\r\n"
-            "2025-03-05T10:00:03+01:00,Find countries," + csvName(asked[0]) + "," + csvName(given[0]) + ",right,3.2\r\n"
-            "2025-03-05T10:00:07+01:00,Find countries," + csvName(asked[1]) + "," + csvName(given[1]) + ",wrong,4.1\r\n"
-            "2025-03-05T10:00:20+01:00,Find countries," + csvName(asked[2]) + "," + csvName(given[2]) + ",right,13.0\r\n"
-            "2025-03-05T10:00:21+01:00,Find countries (practice)," + csvName(asked[1]) + "," + csvName(asked[1]) + ",right,1.5\r\n"
-            "2025-03-05T10:00:23+01:00,Identify countries," + csvName(identified) + "," + csvName(identified) + ",right,2.0\r\n");
+            "Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken\r\n"
+            "2025-03-05T10:00:03+01:00,Countries,Find countries,full round," + csvName(asked[0]) + "," + csvName(given[0]) + ",right,3.2\r\n"
+            "2025-03-05T10:00:07+01:00,Countries,Find countries,full round," + csvName(asked[1]) + "," + csvName(given[1]) + ",wrong,4.1\r\n"
+            "2025-03-05T10:00:20+01:00,Countries,Find countries,full round," + csvName(asked[2]) + "," + csvName(given[2]) + ",right,13.0\r\n"
+            "2025-03-05T10:00:21+01:00,Countries,Find countries,practice," + csvName(asked[1]) + "," + csvName(asked[1]) + ",right,1.5\r\n"
+            "2025-03-05T10:00:23+01:00,Countries,Identify countries,full round," + csvName(identified) + "," + csvName(identified) + ",right,2.0\r\n");
   EXPECT_TRUE(Boxes.Boxes.empty());
+  EXPECT_EQ(ScopeAsked, 1);
 
   // Cancelled: nothing written. A folder that does not exist: the error names file and problem.
   ExportTo = "";
@@ -713,6 +729,173 @@ TEST_F(Teaching, TheExportDialogStartsInDocumentsElseInTheHomeFolder) {
   std::filesystem::create_directories(home + "/Documents");
   EXPECT_EQ(startFolder(), home + "/Documents");
   EXPECT_TRUE(Boxes.Boxes.empty()) << "cancelled: nothing written, nothing said";
+}
+
+
+// Every answer of every session goes to the history beside the progress file; the export writes
+// this session's answers or every one of the history, with the round's kind in its column.
+TEST_F(Teaching, TheHistoryKeepsEverySessionAndTheExportChoosesWhich) {
+  const std::string history = Folder + "data/history.jsonl";
+  std::vector<int> first;
+  Make();
+  ShowMe(false);
+  Form->rbFind->click();
+  for (int turn = 0; turn < 2; ++turn) {
+    Now += seconds(3);
+    first.push_back(Quiz->AskedIndex());
+    AnswerFind(turn == 0);
+  }
+  ASSERT_EQ(THistoryFile(history).ReadAll().size(), 2u) << "written at each answer";
+  CloseWindow();
+  HomeFolder = Folder;
+  DataFolder = Folder + "dat/";
+
+  Now += std::chrono::hours(24);
+  Make();
+  ShowMe(false);
+  EXPECT_TRUE(Tools->actExport->isEnabled()) << "the history is there to export";
+  // Nothing answered yet in this session: the whole history, without a question.
+  ExportTo = Folder + "before.csv";
+  Tools->actExport->trigger();
+  EXPECT_EQ(ScopeAsked, 0);
+  const std::string before = FileText(ExportTo);
+  EXPECT_EQ(std::count(before.begin(), before.end(), '\n'), 3) << before;
+
+  Form->rbIdentify->click();
+  const int identified = Quiz->AskedIndex();
+  Now += seconds(4);
+  List->setFocus();
+  QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, List->visualItemRect(List->item(identified)).center());
+  QCoreApplication::processEvents();
+  Form->rbFind->click();
+  const int missed = Quiz->AskedIndex();
+  Now += seconds(1);
+  AnswerFind(false);
+  Tools->actPractiseMistakes->trigger();
+  ASSERT_EQ(Quiz->AskedIndex(), missed);
+  Now += seconds(2);
+  AnswerFind(true);
+
+  const auto line = [this](const std::string& time, const char* quiz, const char* round, int asked, int given, const char* result,
+                           const char* secs) {
+    return time + ",Countries," + quiz + "," + round + "," + Name(asked) + "," + Name(given) + "," + result + "," + secs + "\r\n";
+  };
+  const std::string header = "\xEF\xBB\xBFTime,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken\r\n";
+  const std::string second =
+      line("2025-03-06T10:00:10+01:00", "Identify countries", "full round", identified, identified, "right", "4.0") +
+      line("2025-03-06T10:00:11+01:00", "Find countries", "full round", missed, (missed + 7) % 39, "wrong", "1.0") +
+      line("2025-03-06T10:00:13+01:00", "Find countries", "practice", missed, missed, "right", "2.0");
+  ExportTo = Folder + "session.csv";
+  ExportEverything = false;
+  Tools->actExport->trigger();
+  EXPECT_EQ(FileText(ExportTo), header + second);
+  ExportTo = Folder + "everything.csv";
+  ExportEverything = true;
+  Tools->actExport->trigger();
+  EXPECT_EQ(FileText(ExportTo),
+            header + line("2025-03-05T10:00:03+01:00", "Find countries", "full round", first[0], first[0], "right", "3.0") +
+                line("2025-03-05T10:00:06+01:00", "Find countries", "full round", first[1], (first[1] + 7) % 39, "wrong", "3.0") +
+                second);
+  // Cancelled at the question: nothing is written.
+  ExportTo = Folder + "cancelled.csv";
+  ExportEverything = std::nullopt;
+  Tools->actExport->trigger();
+  EXPECT_FALSE(std::filesystem::exists(ExportTo));
+  EXPECT_EQ(ScopeAsked, 3);
+  EXPECT_TRUE(Boxes.Boxes.empty());
+}
+
+// A history with a damaged tail: the window sets it aside, says so once, and goes on.
+TEST_F(Teaching, ADamagedHistoryIsSetAsideAndTheLearnerToldOnce) {
+  const std::string history = Folder + "data/history.jsonl";
+  TAnswerRecord kept{Utc(2025, 3, 4, 9), TQuizKind::Find, 3, 3, true, milliseconds(1200)};
+  THistoryFile(history).Append({kept});
+  WriteText(history, FileText(history) + "{\"time\":\"2025-03-0");
+  Make();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Some lines of your answer history in \"" + history +
+                                                 "\" could not be read (line 2: the last line is cut short). They have been kept in \"" +
+                                                 history + ".damaged\"; the rest goes on from here."});
+  EXPECT_EQ(FileText(history + ".damaged"), "{\"time\":\"2025-03-0\n");
+  ShowMe(false);
+  Form->rbFind->click();
+  AnswerFind(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Boxes.Boxes.size(), 1u);
+  const std::vector<TAnswerRecord> all = THistoryFile(history).ReadAll();
+  ASSERT_EQ(all.size(), 2u);
+  EXPECT_EQ(all[0], kept);
+}
+
+// "Show what I know" colours the map by the boxes of the present quiz kind with a legend; the
+// same action again, or a mode change, ends it.
+TEST_F(Teaching, ShowWhatIKnowColoursTheMapByBoxesUntilTheModeChanges) {
+  // France (11) high up, Slovakia (31) in box 1 (missed), Latvia (18) never asked in Find but up
+  // the boxes in Identify.
+  TProgress progress;
+  TClockTime t = Utc(2025, 1, 1, 9);
+  for (int i = 0; i < 3; ++i, t += std::chrono::hours(24 * 20)) progress.Record(TQuizKind::Find, 11, true, t);
+  progress.Record(TQuizKind::Find, 31, true, t);
+  progress.Record(TQuizKind::Find, 31, false, t);
+  for (int i = 0; i < 2; ++i, t += std::chrono::hours(24 * 20)) progress.Record(TQuizKind::Identify, 18, true, t);
+  TProgressFile(ProgressFile).Save(progress);
+  const int france = progress.Card(TQuizKind::Find, 11).Box, slovakia = progress.Card(TQuizKind::Find, 31).Box;
+  const int latvia = progress.Card(TQuizKind::Identify, 18).Box;
+  ASSERT_EQ(slovakia, 1);
+  ASSERT_GE(france, 3);
+  ASSERT_GE(latvia, 2);
+  Make();
+  ShowMe(false);
+  // In Find, where no name lies over the countries.
+  Form->rbFind->click();
+  ASSERT_FALSE(Tools->actShowKnown->isChecked());
+  Tools->actShowKnown->trigger();
+  ASSERT_TRUE(Tools->actShowKnown->isChecked());
+  LookAt(11);
+  EXPECT_TRUE(CountryShownIn(11, MasteryColour[france]));
+  LookAt(31);
+  EXPECT_TRUE(CountryShownIn(31, MasteryColour[1]));
+  LookAt(18);
+  EXPECT_TRUE(CountryShownIn(18, MasteryColour[0])) << "never asked in Find";
+  ASSERT_NE(Tools->pnlKnown, nullptr);
+  EXPECT_TRUE(Tools->pnlKnown->isVisible());
+  EXPECT_EQ(Tools->pnlKnown->Title().toStdString(), "What I know: Find countries");
+  EXPECT_EQ(Tools->pnlKnown->Texts()[0].toStdString(), "Not asked yet");
+  EXPECT_EQ(Tools->pnlKnown->Texts()[3].toStdString(), "Box 3");
+  EXPECT_EQ(Tools->pnlKnown->Texts()[5].toStdString(), "Box 5: known");
+  const TPaletteEntry& box3 = ImageLibrary->GetHPal().Entries[MasteryColour[3]];
+  EXPECT_EQ(Tools->pnlKnown->Colours()[3], QColor(box3.Red, box3.Green, box3.Blue));
+
+  // The same action again ends it.
+  Tools->actShowKnown->trigger();
+  EXPECT_FALSE(Tools->actShowKnown->isChecked());
+  EXPECT_FALSE(Tools->pnlKnown->isVisible());
+  EXPECT_TRUE(CountryPlain(18));
+  LookAt(11);
+  EXPECT_TRUE(CountryPlain(11));
+
+  // In Identify, Identify's boxes; an answer moves its country and the map follows; a mode change ends it.
+  Form->rbIdentify->click();
+  Tools->actShowKnown->trigger();
+  LookAt(18);
+  EXPECT_TRUE(CountryShownIn(18, MasteryColour[latvia]));
+  EXPECT_EQ(Tools->pnlKnown->Title().toStdString(), "What I know: Identify countries");
+  const int asked = Quiz->AskedIndex();
+  List->setFocus();
+  QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, List->visualItemRect(List->item(asked)).center());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Quiz->Turn, 1);
+  EXPECT_TRUE(Tools->actShowKnown->isChecked());
+  LookAt(asked);
+  TProgress after = progress;
+  after.Record(TQuizKind::Identify, asked, true, Now);
+  EXPECT_TRUE(CountryShownIn(asked, MasteryColour[after.Card(TQuizKind::Identify, asked).Box]));
+  Form->rbExplore->click();
+  EXPECT_FALSE(Tools->actShowKnown->isChecked());
+  EXPECT_FALSE(Tools->pnlKnown->isVisible());
+  EXPECT_FALSE(CurrentMapTeaching()->MasteryShown());
+  LookAt(18);
+  EXPECT_TRUE(CountryPlain(18));
 }
 
 }  // namespace

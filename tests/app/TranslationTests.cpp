@@ -20,6 +20,7 @@
 #include "LanguageTestSupport.h"
 #include "app/Language.h"
 #include "app/ProgramTexts.h"
+#include "app/KnowledgeTexts.h"
 #include "app/TeachTexts.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
@@ -183,13 +184,14 @@ TEST(Translations, ThePlaceholderCheckFindsAMissingOrAnUnusedPlaceholder) {
   EXPECT_FALSE(table("Yes! The country was %s.", "Ja! %s.")) << "not numbered";
 }
 
-TEST(Translations, ResultsKeepTheirSixColumns) {
+TEST(Translations, ResultsKeepTheirEightColumns) {
   for (const std::string& language : kTranslatedLanguages) {
     const TLanguageInstallation installed(language, kBuiltTranslations);
     ASSERT_EQ(installed.Code(), language);
-    const QString header = TeachQText(TTeachText::ResultsHeader);
-    EXPECT_EQ(header.split(u',').size(), 6) << header.toStdString();
-    EXPECT_NE(header, QStringLiteral("Time,Quiz,Country asked,Answer given,Result,Seconds taken")) << language;
+    const QString header = KnowledgeQText(TKnowledgeText::ResultsHeader);
+    EXPECT_EQ(header.split(u',').size(), 8) << header.toStdString();
+    EXPECT_NE(header, QStringLiteral("Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken"))
+        << language;
   }
 }
 

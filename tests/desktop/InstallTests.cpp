@@ -302,6 +302,7 @@ TEST_F(InstallTest, ManualPageTellsEveryOptionSettingAndFile) {
   for (const std::string& setting : settings)
     EXPECT_TRUE(files.contains(".B " + QByteArray::fromStdString(setting) + "\n")) << setting;
   for (const char* file : {"~/.config/Ixo/Orvanto.ini", "~/.local/share/Orvanto/progress.json", "progress.json.damaged",
+                           "~/.local/share/Orvanto/history.jsonl", "history.jsonl.damaged",
                            "/usr/bin/orvanto", "/usr/share/orvanto/", "/usr/share/applications/", "/usr/share/metainfo/"})
     EXPECT_TRUE(files.contains(file)) << file;
   const QByteArray environment = text.mid(text.indexOf(".SH ENVIRONMENT"));

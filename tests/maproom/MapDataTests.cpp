@@ -419,6 +419,36 @@ TEST_F(MapData, PaletteKeepsTheRoundColours) {
   }
 }
 
+// The map of what the learner knows: entries of their own, no picture drawn in them, the five
+// boxes a ramp that gets lighter box by box (read in order without telling hues apart), each
+// apart from the next, "never asked" apart from every box and from the land around, and the
+// names' ink readable on every one of them.
+TEST_F(MapData, PaletteKeepsTheMasteryRamp) {
+  std::set<uint8_t> entries(std::begin(MasteryColour), std::end(MasteryColour));
+  EXPECT_EQ(entries.size(), static_cast<size_t>(MasteryBoxCount + 1));
+  const auto lightness = [](const Rgb& c) { return 299 * c.R + 587 * c.G + 114 * c.B; };
+  std::set<uint8_t> inks(Names.Pixels.begin(), Names.Pixels.end());
+  inks.erase(Names.Transparent);
+  for (int box = 0; box <= MasteryBoxCount; ++box) {
+    const uint8_t entry = MasteryColour[box];
+    SCOPED_TRACE("box " + std::to_string(box));
+    for (int n = 0; n < NationCount; ++n) EXPECT_NE(NationColour[n], entry);
+    for (const uint8_t round : {RoundRightColour, RoundWrongColour, RoundRightPointedColour, RoundWrongPointedColour, RoundPointedColour})
+      EXPECT_NE(round, entry);
+    for (const Picture* p : {&Map, &Nations, &Names})
+      EXPECT_EQ(std::count(p->Pixels.begin(), p->Pixels.end(), entry), 0);
+    for (const uint8_t ink : inks) EXPECT_GE(Distance(Palette[entry], Palette[ink]), 200) << "ink " << int(ink);
+    if (box >= 2) {
+      EXPECT_GT(lightness(Palette[entry]), lightness(Palette[MasteryColour[box - 1]]));
+      EXPECT_GE(Distance(Palette[entry], Palette[MasteryColour[box - 1]]), 60);
+    }
+    if (box >= 1) EXPECT_GE(Distance(Palette[entry], Palette[MasteryColour[0]]), 100);
+  }
+  std::set<uint8_t> land(Map.Pixels.begin(), Map.Pixels.end());
+  for (const uint8_t v : land)
+    if (v < 16) EXPECT_GE(Distance(Palette[MasteryColour[0]], Palette[v]), 30) << "map colour " << int(v);
+}
+
 // While a round is shown, the country pointed at keeps its answer readable: a shade of its own
 // answer's colour, clearly nearer it than the other answer's, and none of the pointed colours
 // near a highlight colour (the reds and oranges read as a wrong answer) or anything the map shows.

@@ -356,6 +356,15 @@ void MakePalette(const std::vector<int>& fillClass, MapPictures& out) {
   pal[RoundPointedColour] = Rgb{118, 118, 118};
   for (uint8_t i : {RoundRightColour, RoundWrongColour, RoundRightPointedColour, RoundWrongPointedColour, RoundPointedColour})
     taken[i] = true;
+  // Kept for the map of what the learner knows: near white for a country never asked, then the
+  // five Leitner boxes in viridis's order, mixed with white (40%, the middle ones 30%, to keep
+  // them apart) so that the names written over them stay readable.
+  const Rgb mastery[MasteryBoxCount + 1] = {
+      {250, 250, 250}, {143, 102, 153}, {118, 134, 174}, {99, 178, 174}, {158, 223, 161}, {254, 241, 124}};
+  for (int box = 0; box <= MasteryBoxCount; ++box) {
+    pal[MasteryColour[box]] = mastery[box];
+    taken[MasteryColour[box]] = true;
+  }
 
   // Highlight colours: one strong red-orange family, every country's entry its own shade.
   std::set<int> highlights(NationColour, NationColour + NationCount);

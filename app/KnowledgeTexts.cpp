@@ -1,0 +1,55 @@
+#include "app/KnowledgeTexts.h"
+
+#include <QCoreApplication>
+
+#include "platform/qt/QtDialogs.h"
+
+namespace orv {
+
+namespace {
+
+struct TTextEntry {
+  TKnowledgeText Id;
+  const char* Source;
+};
+
+// The English texts. QT_TRANSLATE_NOOP marks them for the translation tools.
+constexpr TTextEntry kTexts[] = {
+    {TKnowledgeText::MenuShowKnown, QT_TRANSLATE_NOOP("Knowledge", "Sho&w what I know")},
+    {TKnowledgeText::LegendTitle, QT_TRANSLATE_NOOP("Knowledge", "What I know: %s")},
+    {TKnowledgeText::LegendNotAsked, QT_TRANSLATE_NOOP("Knowledge", "Not asked yet")},
+    {TKnowledgeText::LegendFirstBox, QT_TRANSLATE_NOOP("Knowledge", "Box 1: to learn")},
+    {TKnowledgeText::LegendBox, QT_TRANSLATE_NOOP("Knowledge", "Box %s")},
+    {TKnowledgeText::LegendLastBox, QT_TRANSLATE_NOOP("Knowledge", "Box 5: known")},
+    {TKnowledgeText::ExportWhich, QT_TRANSLATE_NOOP("Knowledge", "Which answers do you want to export?")},
+    {TKnowledgeText::ExportThisSession, QT_TRANSLATE_NOOP("Knowledge", "This session")},
+    {TKnowledgeText::ExportEverything, QT_TRANSLATE_NOOP("Knowledge", "Everything")},
+    {TKnowledgeText::ResultsHeader,
+     QT_TRANSLATE_NOOP("Knowledge", "Time,Subject,Quiz,Round,Country asked,Answer given,Result,Seconds taken")},
+    {TKnowledgeText::ResultFullRound, QT_TRANSLATE_NOOP("Knowledge", "full round")},
+    {TKnowledgeText::ResultPractice, QT_TRANSLATE_NOOP("Knowledge", "practice")},
+    {TKnowledgeText::SubjectCountries, QT_TRANSLATE_NOOP("Knowledge", "Countries")},
+    {TKnowledgeText::SubjectCapitals, QT_TRANSLATE_NOOP("Knowledge", "Capitals")},
+    {TKnowledgeText::SubjectFlags, QT_TRANSLATE_NOOP("Knowledge", "Flags")},
+    {TKnowledgeText::HistoryNotSaved,
+     QT_TRANSLATE_NOOP("Knowledge", "Your answer history could not be saved: %s. It will be tried again after every "
+                                    "answer.")},
+    {TKnowledgeText::HistorySetAside,
+     QT_TRANSLATE_NOOP("Knowledge", "Some lines of your answer history in \"%s\" could not be read (%s). They have "
+                                    "been kept in \"%s\"; the rest goes on from here.")},
+    {TKnowledgeText::HistoryUnreadable,
+     QT_TRANSLATE_NOOP("Knowledge", "Your answer history in \"%s\" could not be read wholly (%s). New answers are "
+                                    "still added to it.")},
+};
+
+}  // namespace
+
+QString KnowledgeQText(TKnowledgeText text) {
+  for (const TTextEntry& entry : kTexts)
+    if (entry.Id == text) return QCoreApplication::translate("Knowledge", entry.Source);
+  return QString();
+}
+
+std::string KnowledgeText(TKnowledgeText text) { return FromQString(KnowledgeQText(text)); }
+
+}  // namespace orv
