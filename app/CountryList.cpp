@@ -21,9 +21,15 @@ std::vector<std::string> LocalCountryNames(const std::string& language) {
 }
 
 std::vector<int> ShownOrder(const std::vector<std::string>& names, const std::string& language) {
+  if (language != kEnglish) return SortedOrder(names, language);
   std::vector<int> order(names.size());
   std::iota(order.begin(), order.end(), 0);
-  if (language == kEnglish) return order;
+  return order;
+}
+
+std::vector<int> SortedOrder(const std::vector<std::string>& names, const std::string& language) {
+  std::vector<int> order(names.size());
+  std::iota(order.begin(), order.end(), 0);
   QCollator collator{QLocale(ToQString(language))};
   std::vector<QString> shown;
   for (const std::string& name : names) shown.push_back(ToQString(name));

@@ -15,5 +15,7 @@ std::vector<std::string> LocalCountryNames(const std::string& language);
 // The list indexes in the order the list shows the names: the given order in English, else
 // sorted by the language's collation.
 std::vector<int> ShownOrder(const std::vector<std::string>& names, const std::string& language);
+// The indexes of the names in the language's alphabetical order (English too).
+std::vector<int> SortedOrder(const std::vector<std::string>& names, const std::string& language);
 
 }  // namespace orv

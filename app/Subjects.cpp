@@ -1,6 +1,5 @@
 #include "app/Subjects.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
@@ -8,7 +7,6 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <iterator>
-#include <numeric>
 
 #include "app/IsoCountryNames.h"
 #include "app/Language.h"
@@ -162,18 +160,6 @@ std::vector<std::string> CapitalNames(const std::string& language) {
   for (const std::vector<std::string>& row : BuiltInCapitals().Names)
     names.push_back(static_cast<size_t>(at) < row.size() ? row[static_cast<size_t>(at)] : std::string());
   return names;
-}
-
-std::vector<int> SortedOrder(const std::vector<std::string>& names, const std::string& language) {
-  std::vector<int> order(names.size());
-  std::iota(order.begin(), order.end(), 0);
-  QCollator collator{QLocale(ToQString(language))};
-  std::vector<QString> shown;
-  for (const std::string& name : names) shown.push_back(ToQString(name));
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return collator.compare(shown[static_cast<size_t>(a)], shown[static_cast<size_t>(b)]) < 0;
-  });
-  return order;
 }
 
 // ---- flags ----

@@ -66,8 +66,6 @@ TCapitalTable ReadCapitalTable(std::string_view text);
 const TCapitalTable& BuiltInCapitals();
 // The capitals in that language by list index; English for a language the table lacks.
 std::vector<std::string> CapitalNames(const std::string& language);
-// The list indexes in the order of the names sorted for that language (English too).
-std::vector<int> SortedOrder(const std::vector<std::string>& names, const std::string& language);
 
 // ---- flags ----
 

@@ -245,7 +245,7 @@ TEST(DebianPackageTest, BuildsAndPassesLintianAndHardeningCheck) {
   const TCommandResult depends = RunCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
   // Computed from the program: its Qt libraries and the C++ run time; named: the platform plugins,
   // the fonts and the country names of every language.
-  for (const char* package : {"libqt6widgets6", "libqt6network6", "libstdc++6", "qt6-qpa-plugins", "fonts-liberation2", "iso-codes"})
+  for (const char* package : {"libqt6widgets6", "libqt6svg6", "libqt6texttospeech6", "libstdc++6", "qt6-qpa-plugins", "fonts-liberation2", "iso-codes"})
     EXPECT_TRUE(depends.Output.contains(package)) << package << " in " << depends.Output.constData();
   const TCommandResult recommends = RunCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Recommends")});
   for (const char* package : {"qt6-wayland", "qt6-translations-l10n"})
