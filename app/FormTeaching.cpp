@@ -127,7 +127,10 @@ TFormTeaching::TFormTeaching(TFormMain& form, TTeachingServices services)
   // is on the screen.
   if (StartupFailed) return;
   const TProgressLoad load = Record->Load();
-  QTimer::singleShot(0, this, [this] { TellHistoryLoad(); });
+  QTimer::singleShot(0, this, [this] {
+    Record->LoadHistory();
+    TellHistoryLoad();
+  });
   if (load.Outcome == TProgressLoad::TOutcome::SetAside || load.Outcome == TProgressLoad::TOutcome::Stuck)
     QTimer::singleShot(0, this, [this, load] { TellProgressLoad(load); });
 }

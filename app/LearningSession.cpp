@@ -24,6 +24,10 @@ TLearningSession::TLearningSession(std::string progressFileName, TClock clock)
 TProgressLoad TLearningSession::Load() {
   TProgressLoad load = File.Load();
   Record = load.Progress;
+  return load;
+}
+
+void TLearningSession::LoadHistory() {
   try {
     HistoryRead = History.HistoryFile().Load();
   } catch (const FileException& e) {
@@ -31,7 +35,6 @@ TProgressLoad TLearningSession::Load() {
     HistoryRead = THistoryLoad{};
     HistoryRead.Problem = e.what();
   }
-  return load;
 }
 
 void TLearningSession::QuestionAsked(int, int) { AskedAt = Clock(); }

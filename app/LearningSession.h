@@ -19,9 +19,10 @@ class TLearningSession {
  public:
   TLearningSession(std::string progressFileName, TClock clock);
 
-  // Reads the progress file (see TProgressFile::Load); says what happened to a damaged one. The
-  // history is read too, and its damaged lines set aside (HistoryLoad says so).
+  // Reads the progress file (see TProgressFile::Load); says what happened to a damaged one.
   TProgressLoad Load();
+  // Reads the whole history once, setting damaged lines aside; kept off the start's path.
+  void LoadHistory();
   const THistoryLoad& HistoryLoad() const { return HistoryRead; }
   // Whether the answers from now on belong to a practice round (the export says so).
   void SetPracticeRound(bool practice) { PracticeRound = practice; }
