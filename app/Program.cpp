@@ -150,8 +150,11 @@ TProgramResult RunProgram(const TProgramOptions& options) {
         if (options.CapsLock) {
           services.CapsLock = options.CapsLock;
         } else {
-          keyState = std::make_unique<TQtKeyState>();
-          services.CapsLock = [state = keyState.get()] { return state->CapsLockOn(); };
+          // Opened at the first tick, once the window is up: the first paint needs no key state.
+          services.CapsLock = [&keyState] {
+            if (!keyState) keyState = std::make_unique<TQtKeyState>();
+            return keyState->CapsLockOn();
+          };
         }
         form = std::make_unique<TFormMain>(services);
         about = std::make_unique<TDlgAbout>(form.get());

@@ -401,6 +401,9 @@ TEST_F(WindowTest, CapsLockShowsTheVersionFromTheNextTickOn) {
   EXPECT_TRUE(Form->lblVersion->isHidden());
   Form->tmrTickTimer();
   EXPECT_FALSE(Form->lblVersion->isHidden());
+  // As wide as its text.
+  EXPECT_EQ(Form->lblVersion->width(), Form->lblVersion->sizeHint().width());
+  EXPECT_EQ(Form->lblVersion->text(), QStringLiteral("V%1 (%2)").arg(QString::fromLatin1(ProgramVersion), QString::fromLatin1(ProgramDate)));
   Form->tmrTickTimer();
   EXPECT_FALSE(Form->lblVersion->isHidden());
   CapsLock = false;
