@@ -8,20 +8,47 @@
 #include "app/Countries.h"
 #include "app/IsoCountryNames.h"
 #include "app/Language.h"
+#include "app/NamesCache.h"
+#include "maproom/LabelCache.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
+namespace {
+
+std::vector<std::string> BuiltInNames() { return std::vector<std::string>(std::begin(CountryNames), std::end(CountryNames)); }
+
+// The names and order LocalCountryNames found last, so that the list's order of the same names
+// needs no collation.
+struct TLastNames {
+  std::string Language;
+  TLocalNames Names;
+};
+TLastNames& LastNames() {
+  static TLastNames last;
+  return last;
+}
+
+}  // namespace
+
 std::vector<std::string> LocalCountryNames(const std::string& language) {
-  if (language != kEnglish) {
-    std::vector<std::string> names = CommonCountryNames(language);
-    if (static_cast<int>(names.size()) == kCountryCount) return names;
-  }
-  return std::vector<std::string>(std::begin(CountryNames), std::end(CountryNames));
+  if (language == kEnglish) return BuiltInNames();
+  const TLocalNames local = CachedLocalNames(LabelCacheFolder(), language, NamesSources(language), [&] {
+    TLocalNames made{CommonCountryNames(language), {}};
+    if (static_cast<int>(made.Names.size()) != kCountryCount) made.Names = BuiltInNames();
+    made.Order = SortedOrder(made.Names, language);
+    return made;
+  });
+  LastNames() = TLastNames{language, local};
+  return local.Names;
 }
 
 std::vector<int> ShownOrder(const std::vector<std::string>& names, const std::string& language) {
-  if (language != kEnglish) return SortedOrder(names, language);
+  if (language != kEnglish) {
+    const TLastNames& last = LastNames();
+    if (last.Language == language && last.Names.Names == names) return last.Names.Order;
+    return SortedOrder(names, language);
+  }
   std::vector<int> order(names.size());
   std::iota(order.begin(), order.end(), 0);
   return order;

@@ -15,7 +15,8 @@ namespace orv {
 
 class TKV8ImageData;
 
-// The folder the layouts are kept in, ending in '/'; empty (as at first): none are kept.
+// The folder the layouts are kept in, ending in '/'; empty (as at first): none are kept. The
+// program keeps the country names of the learner's language there too.
 void SetLabelCacheFolder(const std::string& folder);
 const std::string& LabelCacheFolder();
 

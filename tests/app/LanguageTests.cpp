@@ -121,33 +121,48 @@ TEST_F(ProgramLanguage, StartsInTheLocalesLanguage) {
   });
 }
 
-// The German labels' layout is written at the first start and read, not laid out and written
-// again, at the next; a damaged file is written anew.
+// The German labels' layout and names are written at the first start and read, not made and
+// written again, at the next; a damaged file is written anew.
 TEST_F(ProgramLanguage, LaterStartsTakeTheLabelsFromTheCache) {
   ORVANTO_NEEDS_ISO_CODES();
   const TScopedEnvironment lang("LANG", "de_DE.UTF-8");
-  const auto cacheFiles = [&] {
+  const auto cacheFiles = [&](const std::string& prefix) {
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory(Options.CacheFolder))
-      for (const auto& entry : std::filesystem::directory_iterator(Options.CacheFolder)) files.push_back(entry.path());
+      for (const auto& entry : std::filesystem::directory_iterator(Options.CacheFolder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) files.push_back(entry.path());
     return files;
   };
   const auto inode = [](const std::filesystem::path& file) {
     struct stat st {};
     return ::stat(file.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
   };
-  EXPECT_TRUE(cacheFiles().empty());
-  Start([](TFormMain&, TDlgAbout&, TDlgHelp&) {});
-  const std::vector<std::filesystem::path> written = cacheFiles();
+  EXPECT_TRUE(cacheFiles("").empty());
+  QStringList firstList;
+  const auto listed = [](TFormMain& form) {
+    QStringList items;
+    for (int i = 0; i < form.lbxCountries->count(); ++i) items << form.lbxCountries->item(i)->text();
+    return items;
+  };
+  Start([&](TFormMain& form, TDlgAbout&, TDlgHelp&) { firstList = listed(form); });
+  const std::vector<std::filesystem::path> written = cacheFiles("labels-");
   ASSERT_EQ(written.size(), 1u);
-  EXPECT_EQ(written[0].filename().string().rfind("labels-", 0), 0u) << written[0];
   const std::vector<uint8_t> bytes = ReadWholeFile(written[0].string());
   const ino_t first = inode(written[0]);
+  // The names and the list's order too.
+  const std::vector<std::filesystem::path> names = cacheFiles("names-");
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].filename(), "names-de.txt");
+  const ino_t firstNames = inode(names[0]);
+  EXPECT_EQ(cacheFiles("").size(), 2u);
 
   // Every write replaces the file whole, under a new inode: the same one means it was only read.
-  Start([](TFormMain&, TDlgAbout&, TDlgHelp&) {});
-  EXPECT_EQ(cacheFiles(), written);
+  Start([&](TFormMain& form, TDlgAbout&, TDlgHelp&) { EXPECT_EQ(listed(form), firstList); });
+  EXPECT_EQ(cacheFiles("labels-"), written);
   EXPECT_EQ(inode(written[0]), first);
+  EXPECT_EQ(inode(names[0]), firstNames);
+  EXPECT_EQ(firstList.value(0), QStringLiteral("Albanien"));
+  EXPECT_EQ(firstList.value(23), QStringLiteral("Österreich"));
 
   std::vector<uint8_t> damaged = bytes;
   damaged[damaged.size() / 2] ^= 0xff;
