@@ -223,6 +223,8 @@ void TFormMain::FormCreate() {
   try {
     ShowCountryNames(StartNames());
     lblVersion->setText(ToQString(Format("V%s (%s)", ProgramVersion, ProgramDate)));
+    // As wide as its text, whatever the font makes of it.
+    lblVersion->resize(lblVersion->sizeHint().width(), lblVersion->height());
     ImageLibraryOwned = std::make_unique<TKV8Library>();
     ImageLibrary = ImageLibraryOwned.get();
     ImageLibrary->Open(HomeFolder + "orvanto.kv8");
@@ -294,15 +296,7 @@ void TFormMain::ShowFailure(const std::string& message) { Dialogs().ErrorOk(mess
 void TFormMain::tmrTickTimer() {
   if (!World) return;
   const bool capsLock = Services.CapsLock ? Services.CapsLock() : false;
-  if (capsLock != lblVersion->isVisibleTo(this)) {
-    // As wide as its text, whatever the font makes of it: measured when first shown, since
-    // the label stays hidden unless Caps Lock is on.
-    if (capsLock && !VersionSized) {
-      lblVersion->resize(lblVersion->sizeHint().width(), lblVersion->height());
-      VersionSized = true;
-    }
-    lblVersion->setVisible(capsLock);
-  }
+  if (capsLock != lblVersion->isVisibleTo(this)) lblVersion->setVisible(!lblVersion->isVisibleTo(this));
 
   const int32_t periods = ElapsedPeriods(Services.TickClock(), LastTickTime, tmrTick->interval());
 

@@ -154,8 +154,6 @@ class TFormMain final : public QWidget {
   std::vector<QPixmap> ListFlags;
   int ListFlagScale = 0;
   bool Shown = false;
-  // The version label is measured the first time Caps Lock shows it.
-  bool VersionSized = false;
   bool WorldCallRunning = false;
 };
 

@@ -28,6 +28,10 @@ extern const char* const kCountryIsoCodes[kCountryCount];
 // know one, else its English name.
 std::vector<std::string> IsoCountryNames(const std::string& language, const TIsoCodes& isoCodes = {});
 
+// Raised whenever CommonCountryNames comes to choose other names from the same sources (the
+// names of our own, the order of the sources), so that names kept by an older program are not used.
+constexpr int kCountryNameRules = 1;
+
 // The names people use in that language, by list index: iso-codes' common names first, then
 // for each language the source whose names its speakers use (CLDR, but iso-codes for Dutch),
 // then the other one, then our own, then English. Empty when neither source knows the language.

@@ -69,7 +69,7 @@ std::string NamesSources(const std::string& language, const TIsoCodes& isoCodes)
   u_versionToString(icu, icuText);
   return "iso-codes " + FileStamp(isoCodes.ListFile) + " catalogue " +
          FileStamp(isoCodes.LocaleFolder + "/" + language + "/LC_MESSAGES/iso_3166-1.mo") + " icu " + icuText +
-         " qt " + qVersion();
+         " qt " + qVersion() + " rules " + std::to_string(kCountryNameRules);
 }
 
 std::string NamesCacheFile(const std::string& folder, const std::string& language) {

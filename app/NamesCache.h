@@ -10,7 +10,8 @@
 // File: <cache folder>/names-<language>.txt, UTF-8 lines:
 //   orvanto country names 1
 //   language <language>
-//   sources <what the names were made from: the files' sizes and times, ICU's and Qt's versions>
+//   sources <what the names were made from: the files' sizes and times, ICU's and Qt's versions,
+//            and the version of the rules that choose among them>
 //   <39 names, by list index>
 //   order <the 39 list indexes in the order the list shows them, separated by spaces>
 //   check <FNV-1a of every byte before this line, 16 hex digits>
