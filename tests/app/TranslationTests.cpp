@@ -333,7 +333,17 @@ TEST(Translations, FilledTextsTakeTheirArgumentsByNumberInOnePass) {
   EXPECT_EQ(FillText(QStringLiteral("„%1“"), "Österreich"), "„Österreich“");
   const std::string latin1("Caf\xe9");  // not UTF-8: shown as Latin-1, as everywhere else
   EXPECT_EQ(FillText(QStringLiteral("%1"), latin1), "Caf\xc3\xa9");
-  // The tables' texts in the learner's language, filled the same way.
+  // The tables' texts in the learner's language, filled the same way: the build's translation,
+  {
+    const TLanguageInstallation german("de", kBuiltTranslations);
+    ASSERT_EQ(german.Code(), "de");
+    EXPECT_EQ(FillText(TeachQText(TTeachText::NothingDueUntil), "Länder finden", "Montag, 10. März 2025"),
+              "Bei „Länder finden“ ist gerade kein Land zum Üben fällig. Das nächste ist am Montag, 10. März 2025 dran.");
+    EXPECT_EQ(FillText(KnowledgeQText(TKnowledgeText::LegendBox), 3), "Fach 3");
+    EXPECT_EQ(FillText(SpeechQText(TSpeechText::ListenCapitalQuestion), 12),
+              "12. Hör zu und klicke das Land an, dessen Hauptstadt du hörst.");
+  }
+  // and one with the arguments the other way round.
   const TReversingTranslator reversing;
   EXPECT_EQ(FillText(TeachQText(TTeachText::NothingDueUntil), "Find countries", "Monday"), "[Monday] [Find countries]");
   EXPECT_EQ(FillText(KnowledgeQText(TKnowledgeText::HistoryUnreadable), "/h/%2.jsonl", "cut"), "[cut] [/h/%2.jsonl]");
