@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/TextArgs.h"
 #include "foundation/Stream.h"
 #include "foundation/Text.h"
 #include "platform/qt/QtDialogs.h"
@@ -31,11 +32,12 @@ std::vector<std::string> ReadCountryLines(const std::string& fileName) {
 }
 
 std::string WrongCountryCountMessage(const std::string& fileName, int lineCount) {
-  return Format(FromQString(QCoreApplication::translate(
-                    "MainWindow",
-                    "The country names file \"%s\" holds %d lines, but the list needs exactly %d names in the "
-                    "built-in order. The built-in country names are used instead.")),
-                fileName, lineCount, kCountryCount);
+  //: %1: the file, %2: its number of lines, %3: the number of countries
+  return FillText(QCoreApplication::translate(
+                      "MainWindow",
+                      "The country names file \"%1\" holds %2 lines, but the list needs exactly %3 names in the "
+                      "built-in order. The built-in country names are used instead."),
+                  fileName, lineCount, kCountryCount);
 }
 
 }  // namespace orv

@@ -16,6 +16,7 @@
 #include "app/KnowledgeTexts.h"
 #include "app/ResultsExport.h"
 #include "app/TeachTexts.h"
+#include "app/TextArgs.h"
 #include "engine/World.h"
 #include "foundation/Stream.h"
 #include "foundation/Text.h"
@@ -86,14 +87,14 @@ void TFormTeaching::ShowKnown(TMapTeaching& map) {
   texts[0] = KnowledgeQText(TKnowledgeText::LegendNotAsked);
   texts[1] = KnowledgeQText(TKnowledgeText::LegendFirstBox);
   for (int box = 2; box < MasteryBoxCount; ++box)
-    texts[static_cast<size_t>(box)] = ToQString(Format(KnowledgeText(TKnowledgeText::LegendBox), std::to_string(box)));
+    texts[static_cast<size_t>(box)] = FillQText(KnowledgeQText(TKnowledgeText::LegendBox), box);
   texts[MasteryBoxCount] = KnowledgeQText(TKnowledgeText::LegendLastBox);
   for (int row = 0; row < TKnowledgeLegend::kRows; ++row) {
     const TPaletteEntry& entry = ImageLibrary->GetHPal().Entries[MasteryColour[row]];
     colours[static_cast<size_t>(row)] = QColor(entry.Red, entry.Green, entry.Blue);
   }
   const std::string kindName = TeachText(kind == TQuizKind::Identify ? TTeachText::QuizIdentify : TTeachText::QuizFind);
-  pnlKnown->SetContent(ToQString(Format(KnowledgeText(TKnowledgeText::LegendTitle), kindName)), texts, colours);
+  pnlKnown->SetContent(FillQText(KnowledgeQText(TKnowledgeText::LegendTitle), kindName), texts, colours);
   pnlKnown->show();
   pnlKnown->raise();
 }
@@ -115,15 +116,15 @@ void TFormTeaching::ExportResults() {
   const std::optional<bool> everything = Record->Answers().empty() ? true : Services.AskExportEverything();
   if (!everything) return;
   const qint64 now = std::chrono::duration_cast<std::chrono::seconds>(Record->Now().time_since_epoch()).count();
-  const std::string suggested = Format(TeachText(TTeachText::ExportFileName),
-                                       FromQString(QDateTime::fromSecsSinceEpoch(now).date().toString(Qt::ISODate)));
+  const std::string suggested = FillText(TeachQText(TTeachText::ExportFileName),
+                                         QDateTime::fromSecsSinceEpoch(now).date().toString(Qt::ISODate));
   const std::string fileName = Services.AskExportFile(suggested);
   if (fileName.empty()) return;
   try {
     const std::vector<TAnswerRecord> answers = *everything ? Record->EveryAnswer() : Record->Answers();
     WriteResults(fileName, ResultsCsv(answers, LocalResultWords([this](int index) { return Form.CountryName(index); })));
   } catch (const std::exception& e) {
-    Services.Boxes->ErrorOk(Format(TeachText(TTeachText::ExportFailed), e.what()));
+    Services.Boxes->ErrorOk(FillText(TeachQText(TTeachText::ExportFailed), e.what()));
   }
 }
 
@@ -135,15 +136,15 @@ void TFormTeaching::TellHistoryLoad() {
   const THistoryLoad& load = Record->HistoryLoad();
   if (load.Problem.empty()) return;
   if (!load.SetAsideName.empty())
-    Services.Boxes->Plain(Format(KnowledgeText(TKnowledgeText::HistorySetAside), Record->HistoryFileName(), load.Problem,
-                                 load.SetAsideName));
+    Services.Boxes->Plain(FillText(KnowledgeQText(TKnowledgeText::HistorySetAside), Record->HistoryFileName(),
+                                   load.Problem, load.SetAsideName));
   else
-    Services.Boxes->Plain(Format(KnowledgeText(TKnowledgeText::HistoryUnreadable), Record->HistoryFileName(), load.Problem));
+    Services.Boxes->Plain(FillText(KnowledgeQText(TKnowledgeText::HistoryUnreadable), Record->HistoryFileName(), load.Problem));
 }
 
 void TFormTeaching::TellHistoryProblem() {
   if (const std::optional<std::string> problem = Record->TakeHistoryProblem())
-    Services.Boxes->Plain(Format(KnowledgeText(TKnowledgeText::HistoryNotSaved), *problem));
+    Services.Boxes->Plain(FillText(KnowledgeQText(TKnowledgeText::HistoryNotSaved), *problem));
 }
 
 }  // namespace orv

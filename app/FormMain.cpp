@@ -28,6 +28,7 @@
 #include "app/Resources.h"
 #include "app/Startup.h"
 #include "app/Subjects.h"
+#include "app/TextArgs.h"
 #include "app/TickAccounting.h"
 #include "engine/World.h"
 #include "foundation/Exceptions.h"
@@ -241,11 +242,11 @@ void TFormMain::FormCreate() {
     SetCountryLabelsOfEveryMap(MapLabelNames(ShownNames, CurrentLanguage()));
     World->Start();
   } catch (const std::exception& e) {
-    Services.Boxes->Plain(Format(StartupProblemText(), ApplicationTitle, e.what()));
+    Services.Boxes->Plain(FillText(ToQString(StartupProblemText()), ApplicationTitle, e.what()));
     StartupFailed = true;
   } catch (...) {
-    Services.Boxes->Plain(Format(StartupProblemText(), ApplicationTitle,
-                                 FromQString(QCoreApplication::translate("MainWindow", "unknown failure"))));
+    Services.Boxes->Plain(FillText(ToQString(StartupProblemText()), ApplicationTitle,
+                                   QCoreApplication::translate("MainWindow", "unknown failure")));
     StartupFailed = true;
   }
   // A names file that could not be read leaves the list to the names of the learner's language.
@@ -435,7 +436,8 @@ const QPixmap& TFormMain::ListFlag(int listIndex) {
 }
 
 std::string TFormMain::StartupProblemText() {
-  return FromQString(QCoreApplication::translate("MainWindow", "%s encountered a problem on start-up: %s"));
+  //: %1: the program's name, %2: the problem
+  return FromQString(QCoreApplication::translate("MainWindow", "%1 encountered a problem on start-up: %2"));
 }
 
 int TFormMain::ModeOf(const QRadioButton* button) { return button ? button->property("tag").toInt() : 0; }

@@ -14,6 +14,7 @@
 #include "app/Settings.h"
 #include "app/SpeechTexts.h"
 #include "app/Startup.h"
+#include "app/TextArgs.h"
 #include "engine/QuizFacts.h"
 #include "foundation/Text.h"
 #include "platform/Dialogs.h"
@@ -109,7 +110,7 @@ std::string TFormSpeech::ProblemText() {
       return SpeechText(TSpeechText::NoService);
     case TSpeechProblem::NoVoice: {
       const TProgramLanguage* language = FindProgramLanguage(SpeechGuide->Language());
-      return Format(SpeechText(TSpeechText::NoVoice), language ? language->NativeName : SpeechGuide->Language().c_str());
+      return FillText(SpeechQText(TSpeechText::NoVoice), language ? language->NativeName : SpeechGuide->Language().c_str());
     }
     case TSpeechProblem::NoAudio:
       return SpeechText(TSpeechText::NoAudio);

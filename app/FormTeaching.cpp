@@ -30,6 +30,7 @@
 #include "app/Startup.h"
 #include "app/Subjects.h"
 #include "app/TeachTexts.h"
+#include "app/TextArgs.h"
 #include "app/Widgets.h"
 #include "engine/World.h"
 #include "foundation/Stream.h"
@@ -273,7 +274,7 @@ QAction* TFormTeaching::AddMenuAction(QMenu* menu, const QString& text, const QK
 void TFormTeaching::BuildLanguageMenu(QMenu* help) {
   help->addSeparator();
   const TProgramLanguage* inUse = FindProgramLanguage(CurrentLanguage());
-  mnuLanguage = help->addMenu(ToQString(Format(TeachText(TTeachText::MenuLanguage), inUse ? inUse->NativeName : "")));
+  mnuLanguage = help->addMenu(FillQText(TeachQText(TTeachText::MenuLanguage), inUse ? inUse->NativeName : ""));
   mnuLanguage->setObjectName(QStringLiteral("mnuLanguage"));
   auto* choices = new QActionGroup(this);
   const std::string chosen = Services.Settings ? ChosenLanguage(*Services.Settings) : std::string();
@@ -286,7 +287,7 @@ void TFormTeaching::BuildLanguageMenu(QMenu* help) {
     return a;
   };
   const TProgramLanguage* system = FindProgramLanguage(LocaleLanguage());
-  actSystemLanguage = choice(ToQString(Format(TeachText(TTeachText::MenuSystemLanguage), system ? system->NativeName : "")),
+  actSystemLanguage = choice(FillQText(TeachQText(TTeachText::MenuSystemLanguage), system ? system->NativeName : ""),
                              std::string());
   actSystemLanguage->setObjectName(QStringLiteral("actSystemLanguage"));
   mnuLanguage->addSeparator();
@@ -301,12 +302,12 @@ void TFormTeaching::BuildLanguageMenu(QMenu* help) {
 
 void TFormTeaching::ChooseLanguage(const std::string& code) {
   if (Services.Settings && !SaveChosenLanguage(*Services.Settings, code)) {
-    Services.Boxes->Plain(Format(TeachText(TTeachText::LanguageNotKept), FromQString(Services.Settings->FileName())));
+    Services.Boxes->Plain(FillText(TeachQText(TTeachText::LanguageNotKept), Services.Settings->FileName()));
     return;
   }
   const TProgramLanguage* next = FindProgramLanguage(LanguageOfChoice(code));
   if (next && next->Code != CurrentLanguage())
-    Services.Boxes->Plain(Format(TeachText(TTeachText::LanguageChosen), next->NativeName));
+    Services.Boxes->Plain(FillText(TeachQText(TTeachText::LanguageChosen), next->NativeName));
 }
 
 void TFormTeaching::MoveControlsBelowMenu() {
@@ -388,11 +389,11 @@ void TFormTeaching::PractiseDue() {
   }
   const std::optional<TClockTime> next = Record->Progress().NextDue(subject, kind);
   if (!next) {
-    Services.Boxes->Plain(Format(TeachText(TTeachText::NothingDueYet), QuizKindName(kind)));
+    Services.Boxes->Plain(FillText(TeachQText(TTeachText::NothingDueYet), QuizKindName(kind)));
     return;
   }
   const QString date = QLocale().toString(LocalDateTime(*next).date(), TeachQText(TTeachText::DueDateFormat));
-  Services.Boxes->Plain(Format(TeachText(TTeachText::NothingDueUntil), QuizKindName(kind), FromQString(date)));
+  Services.Boxes->Plain(FillText(TeachQText(TTeachText::NothingDueUntil), QuizKindName(kind), date));
 }
 
 void TFormTeaching::SetShowMe(bool on) {
@@ -517,14 +518,14 @@ void TFormTeaching::UpdateActions() {
 void TFormTeaching::TellProgressLoad(const TProgressLoad& load) {
   if (load.Outcome == TProgressLoad::TOutcome::SetAside)
     Services.Boxes->Plain(
-        Format(TeachText(TTeachText::ProgressSetAside), Record->ProgressFileName(), load.Problem, load.SetAsideName));
+        FillText(TeachQText(TTeachText::ProgressSetAside), Record->ProgressFileName(), load.Problem, load.SetAsideName));
   else
-    Services.Boxes->Plain(Format(TeachText(TTeachText::ProgressStuck), Record->ProgressFileName(), load.Problem));
+    Services.Boxes->Plain(FillText(TeachQText(TTeachText::ProgressStuck), Record->ProgressFileName(), load.Problem));
 }
 
 void TFormTeaching::TellSaveProblem() {
   if (const std::optional<std::string> problem = Record->TakeSaveProblem())
-    Services.Boxes->Plain(Format(TeachText(TTeachText::ProgressNotSaved), *problem));
+    Services.Boxes->Plain(FillText(TeachQText(TTeachText::ProgressNotSaved), *problem));
 }
 
 void TFormTeaching::Fail(const std::string& message) { Dialogs().ErrorOk(message); }

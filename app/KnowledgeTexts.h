@@ -2,6 +2,7 @@
 // The texts of what the learner knows and has answered: the map of what they know with its
 // legend, the answer history and the export of the results. Written once, in English, in
 // KnowledgeTexts.cpp, and looked up through Qt's translation under the context "Knowledge".
+// Their places are numbered, %1, %2...: FillText (app/TextArgs.h) fills them.
 #include <QString>
 #include <string>
 
@@ -9,10 +10,10 @@ namespace orv {
 
 enum class TKnowledgeText {
   MenuShowKnown,
-  LegendTitle,         // %s: the quiz kind
+  LegendTitle,         // %1: the quiz kind
   LegendNotAsked,
   LegendFirstBox,
-  LegendBox,           // %s: the box's number, 2 to 4
+  LegendBox,           // %1: the box's number, 2 to 4
   LegendLastBox,
   ExportWhich,         // the question before the export
   ExportThisSession,
@@ -23,9 +24,9 @@ enum class TKnowledgeText {
   SubjectCountries,
   SubjectCapitals,
   SubjectFlags,
-  HistoryNotSaved,     // %s: the problem
-  HistorySetAside,     // %s: the file, %s: the problem, %s: the file the lines were kept in
-  HistoryUnreadable,   // %s: the file, %s: the problem
+  HistoryNotSaved,     // %1: the problem
+  HistorySetAside,     // %1: the file, %2: the problem, %3: the file the lines were kept in
+  HistoryUnreadable,   // %1: the file, %2: the problem
 };
 
 QString KnowledgeQText(TKnowledgeText text);

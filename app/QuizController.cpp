@@ -7,6 +7,7 @@
 #include "app/Random.h"
 #include "app/SpeechTexts.h"
 #include "app/Subjects.h"
+#include "app/TextArgs.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
 #include "maproom/MapTeaching.h"
@@ -305,9 +306,9 @@ std::string TQuizController::FeedbackText(int mode, int asked, int given) const 
 
 std::string TQuizController::ListenQuestionText() const {
   // The list's name is what is said: the capital in the capitals' list.
-  return Format(SpeechText(Subject == TSubject::Capitals ? TSpeechText::ListenCapitalQuestion
-                                                         : TSpeechText::ListenQuestion),
-                Turn + 1);
+  return FillText(SpeechQText(Subject == TSubject::Capitals ? TSpeechText::ListenCapitalQuestion
+                                                             : TSpeechText::ListenQuestion),
+                  Turn + 1);
 }
 
 std::string TQuizController::ModeFinishedText(int mode) const {

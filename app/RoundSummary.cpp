@@ -8,6 +8,7 @@
 #include "app/Fonts.h"
 #include "app/RoundTexts.h"
 #include "app/TeachTexts.h"
+#include "app/TextArgs.h"
 #include "app/Widgets.h"
 #include "foundation/Text.h"
 #include "platform/qt/QtDialogs.h"
@@ -85,7 +86,7 @@ TRoundSummary::TRoundSummary(QWidget* parent)
 
 void TRoundSummary::ShowRound(const TRoundReport& report) {
   const std::string kind = QuizKindName(QuizKindOfMode(report.Mode));
-  lblHeading->setText(ToQString(report.Practice ? Format(TeachText(TTeachText::QuizPractice), kind) : kind));
+  lblHeading->setText(report.Practice ? FillQText(TeachQText(TTeachText::QuizPractice), kind) : ToQString(kind));
   lblScore->setText(ToQString(RoundScoreText(report.Right, report.Asked)));
   lblTime->setText(RoundQText(TRoundText::SummaryTime).arg(ToQString(DurationText(report.Taken))));
   const bool missed = !report.Missed.empty();

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of spoken names and of Listen and find, written once, in English, in
-// SpeechTexts.cpp, and looked up through Qt's translation under the context "Speech".
+// SpeechTexts.cpp, and looked up through Qt's translation under the context "Speech". Their
+// places are numbered, %1, %2...: FillText (app/TextArgs.h) fills them.
 #include <QString>
 #include <string>
 
@@ -10,12 +11,12 @@ enum class TSpeechText {
   MenuListen,
   MenuSayAgain,
   MenuSpeakNames,
-  ListenQuestion,   // %d: the question's number
-  ListenCapitalQuestion,  // %d: the question's number
+  ListenQuestion,   // %1: the question's number
+  ListenCapitalQuestion,  // %1: the question's number
   ListenFinished,
   QuizListen,       // the quiz kind in texts and results
   NoService,
-  NoVoice,          // %s: the language, in itself
+  NoVoice,          // %1: the language, in itself
   NoAudio,
 };
 

@@ -30,29 +30,37 @@ constexpr TTextEntry kTexts[] = {
     {TTeachText::MenuInstructions, QT_TRANSLATE_NOOP("Orvanto", "&Instructions")},
     {TTeachText::MenuAbout, QT_TRANSLATE_NOOP("Orvanto", "&About")},
     {TTeachText::RoundOnMap, QT_TRANSLATE_NOOP("Orvanto", "Blue right, orange wrong.")},
+    //: %1: the quiz kind
     {TTeachText::NothingDueYet,
-     QT_TRANSLATE_NOOP("Orvanto", "No country is due for practice in %s yet: play a round first.")},
+     QT_TRANSLATE_NOOP("Orvanto", "No country is due for practice in %1 yet: play a round first.")},
+    //: %1: the quiz kind, %2: the date
     {TTeachText::NothingDueUntil,
-     QT_TRANSLATE_NOOP("Orvanto", "No country is due for practice in %s now. The next one is due on %s.")},
+     QT_TRANSLATE_NOOP("Orvanto", "No country is due for practice in %1 now. The next one is due on %2.")},
     {TTeachText::DueDateFormat, QT_TRANSLATE_NOOP("Orvanto", "dddd d MMMM yyyy")},
     {TTeachText::QuizFind, QT_TRANSLATE_NOOP("Orvanto", "Find countries")},
     {TTeachText::QuizIdentify, QT_TRANSLATE_NOOP("Orvanto", "Identify countries")},
-    {TTeachText::QuizPractice, QT_TRANSLATE_NOOP("Orvanto", "%s (practice)")},
+    //: %1: the quiz kind
+    {TTeachText::QuizPractice, QT_TRANSLATE_NOOP("Orvanto", "%1 (practice)")},
+    //: %1: the file, %2: the problem, %3: the name the file was kept under
     {TTeachText::ProgressSetAside,
      QT_TRANSLATE_NOOP("Orvanto",
-                       "Your learning progress in \"%s\" could not be read (%s). The file has been kept as "
-                       "\"%s\", and what could be read goes on from here.")},
+                       "Your learning progress in \"%1\" could not be read (%2). The file has been kept as "
+                       "\"%3\", and what could be read goes on from here.")},
+    //: %1: the file, %2: the problem
     {TTeachText::ProgressStuck,
      QT_TRANSLATE_NOOP("Orvanto",
-                       "Your learning progress in \"%s\" could not be read (%s). The file is left as it is, and "
+                       "Your learning progress in \"%1\" could not be read (%2). The file is left as it is, and "
                        "progress made now will not be kept.")},
+    //: %1: the problem
     {TTeachText::ProgressNotSaved,
-     QT_TRANSLATE_NOOP("Orvanto", "Your learning progress could not be saved: %s. It will be tried again after "
+     QT_TRANSLATE_NOOP("Orvanto", "Your learning progress could not be saved: %1. It will be tried again after "
                                   "every answer.")},
     {TTeachText::ExportTitle, QT_TRANSLATE_NOOP("Orvanto", "Export results")},
     {TTeachText::ExportFilter, QT_TRANSLATE_NOOP("Orvanto", "CSV files (*.csv)")},
-    {TTeachText::ExportFileName, QT_TRANSLATE_NOOP("Orvanto", "orvanto-results-%s.csv")},
-    {TTeachText::ExportFailed, QT_TRANSLATE_NOOP("Orvanto", "The results could not be exported: %s")},
+    //: %1: the date
+    {TTeachText::ExportFileName, QT_TRANSLATE_NOOP("Orvanto", "orvanto-results-%1.csv")},
+    //: %1: the problem (it names the file)
+    {TTeachText::ExportFailed, QT_TRANSLATE_NOOP("Orvanto", "The results could not be exported: %1")},
     {TTeachText::ResultRight, QT_TRANSLATE_NOOP("Orvanto", "right")},
     {TTeachText::ResultWrong, QT_TRANSLATE_NOOP("Orvanto", "wrong")},
     {TTeachText::MapName, QT_TRANSLATE_NOOP("Orvanto", "Map of Europe")},
@@ -60,13 +68,17 @@ constexpr TTextEntry kTexts[] = {
      QT_TRANSLATE_NOOP("Orvanto",
                        "The arrow keys move to the nearest country in their direction; Enter or Space answers "
                        "with it.")},
-    {TTeachText::MenuLanguage, QT_TRANSLATE_NOOP("Orvanto", "&Language: %s")},
-    {TTeachText::MenuSystemLanguage, QT_TRANSLATE_NOOP("Orvanto", "The computer's language (%s)")},
+    //: %1: the language in use, in itself
+    {TTeachText::MenuLanguage, QT_TRANSLATE_NOOP("Orvanto", "&Language: %1")},
+    //: %1: the computer's language, in itself
+    {TTeachText::MenuSystemLanguage, QT_TRANSLATE_NOOP("Orvanto", "The computer's language (%1)")},
     {TTeachText::LanguageNextStart, QT_TRANSLATE_NOOP("Orvanto", "Takes effect the next time Orvanto starts")},
+    //: %1: the language chosen, in itself
     {TTeachText::LanguageChosen,
-     QT_TRANSLATE_NOOP("Orvanto", "Orvanto will speak %s from the next time it starts.")},
+     QT_TRANSLATE_NOOP("Orvanto", "Orvanto will speak %1 from the next time it starts.")},
+    //: %1: the settings file
     {TTeachText::LanguageNotKept,
-     QT_TRANSLATE_NOOP("Orvanto", "The language could not be kept: the settings file \"%s\" cannot be written.")},
+     QT_TRANSLATE_NOOP("Orvanto", "The language could not be kept: the settings file \"%1\" cannot be written.")},
 };
 
 }  // namespace

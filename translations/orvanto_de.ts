@@ -90,8 +90,9 @@
         <translation>&amp;Was ich weiß, zeigen</translation>
     </message>
     <message>
-        <source>What I know: %s</source>
-        <translation>Was ich weiß: %s</translation>
+        <source>What I know: %1</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Was ich weiß: %1</translation>
     </message>
     <message>
         <source>Not asked yet</source>
@@ -102,8 +103,9 @@
         <translation>Fach 1: zu lernen</translation>
     </message>
     <message>
-        <source>Box %s</source>
-        <translation>Fach %s</translation>
+        <source>Box %1</source>
+        <extracomment>%1: the box&apos;s number, 2 to 4</extracomment>
+        <translation>Fach %1</translation>
     </message>
     <message>
         <source>Box 5: known</source>
@@ -146,23 +148,27 @@
         <translation>Flaggen</translation>
     </message>
     <message>
-        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Dein Antwortverlauf konnte nicht gespeichert werden: %s. Nach jeder Antwort wird es noch einmal versucht.</translation>
+        <source>Your answer history could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Dein Antwortverlauf konnte nicht gespeichert werden: %1. Nach jeder Antwort wird es noch einmal versucht.</translation>
     </message>
     <message>
-        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
-        <translation>Einige Zeilen deines Antwortverlaufs in „%s“ konnten nicht gelesen werden (%s). Sie wurden in „%s“ aufbewahrt; mit dem Rest geht es weiter.</translation>
+        <source>Some lines of your answer history in &quot;%1&quot; could not be read (%2). They have been kept in &quot;%3&quot;; the rest goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the file the lines were kept in</extracomment>
+        <translation>Einige Zeilen deines Antwortverlaufs in „%1“ konnten nicht gelesen werden (%2). Sie wurden in „%3“ aufbewahrt; mit dem Rest geht es weiter.</translation>
     </message>
     <message>
-        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
-        <translation>Dein Antwortverlauf in „%s“ konnte nicht ganz gelesen werden (%s). Neue Antworten werden trotzdem hinzugefügt.</translation>
+        <source>Your answer history in &quot;%1&quot; could not be read wholly (%2). New answers are still added to it.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Dein Antwortverlauf in „%1“ konnte nicht ganz gelesen werden (%2). Neue Antworten werden trotzdem hinzugefügt.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Zeilen in der Datei mit den Ländernamen „%s“: %d. Die Liste braucht aber genau %d Namen in der festen Reihenfolge. Darum werden die eingebauten Ländernamen verwendet.</translation>
+        <source>The country names file &quot;%1&quot; holds %2 lines, but the list needs exactly %3 names in the built-in order. The built-in country names are used instead.</source>
+        <extracomment>%1: the file, %2: its number of lines, %3: the number of countries</extracomment>
+        <translation>Zeilen in der Datei mit den Ländernamen „%1“: %2. Die Liste braucht aber genau %3 Namen in der festen Reihenfolge. Darum werden die eingebauten Ländernamen verwendet.</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -189,8 +195,9 @@
         <translation>unbekannter Fehler</translation>
     </message>
     <message>
-        <source>%s encountered a problem on start-up: %s</source>
-        <translation>%s hatte beim Start ein Problem: %s</translation>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <extracomment>%1: the program&apos;s name, %2: the problem</extracomment>
+        <translation>%1 hatte beim Start ein Problem: %2</translation>
     </message>
 </context>
 <context>
@@ -252,12 +259,14 @@
         <translation>Blau: richtig, Orange: falsch.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s yet: play a round first.</source>
-        <translation>Bei „%s“ ist noch kein Land zum Üben fällig: Spiel zuerst eine Runde.</translation>
+        <source>No country is due for practice in %1 yet: play a round first.</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Bei „%1“ ist noch kein Land zum Üben fällig: Spiel zuerst eine Runde.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s now. The next one is due on %s.</source>
-        <translation>Bei „%s“ ist gerade kein Land zum Üben fällig. Das nächste ist am %s dran.</translation>
+        <source>No country is due for practice in %1 now. The next one is due on %2.</source>
+        <extracomment>%1: the quiz kind, %2: the date</extracomment>
+        <translation>Bei „%1“ ist gerade kein Land zum Üben fällig. Das nächste ist am %2 dran.</translation>
     </message>
     <message>
         <source>dddd d MMMM yyyy</source>
@@ -272,20 +281,24 @@
         <translation>Länder nennen</translation>
     </message>
     <message>
-        <source>%s (practice)</source>
-        <translation>%s (Übung)</translation>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>%1 (Übung)</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
-        <translation>Dein Lernstand in „%s“ konnte nicht gelesen werden (%s). Die Datei wurde als „%s“ aufbewahrt, und es geht mit dem weiter, was gelesen werden konnte.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file has been kept as &quot;%3&quot;, and what could be read goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the name the file was kept under</extracomment>
+        <translation>Dein Lernstand in „%1“ konnte nicht gelesen werden (%2). Die Datei wurde als „%3“ aufbewahrt, und es geht mit dem weiter, was gelesen werden konnte.</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file is left as it is, and progress made now will not be kept.</source>
-        <translation>Dein Lernstand in „%s“ konnte nicht gelesen werden (%s). Die Datei bleibt, wie sie ist, und was du jetzt lernst, wird nicht gespeichert.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file is left as it is, and progress made now will not be kept.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Dein Lernstand in „%1“ konnte nicht gelesen werden (%2). Die Datei bleibt, wie sie ist, und was du jetzt lernst, wird nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Dein Lernstand konnte nicht gespeichert werden: %s. Nach jeder Antwort wird es noch einmal versucht.</translation>
+        <source>Your learning progress could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Dein Lernstand konnte nicht gespeichert werden: %1. Nach jeder Antwort wird es noch einmal versucht.</translation>
     </message>
     <message>
         <source>Export results</source>
@@ -296,12 +309,14 @@
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <source>orvanto-results-%s.csv</source>
-        <translation>orvanto-ergebnisse-%s.csv</translation>
+        <source>orvanto-results-%1.csv</source>
+        <extracomment>%1: the date</extracomment>
+        <translation>orvanto-ergebnisse-%1.csv</translation>
     </message>
     <message>
-        <source>The results could not be exported: %s</source>
-        <translation>Die Ergebnisse konnten nicht exportiert werden: %s</translation>
+        <source>The results could not be exported: %1</source>
+        <extracomment>%1: the problem (it names the file)</extracomment>
+        <translation>Die Ergebnisse konnten nicht exportiert werden: %1</translation>
     </message>
     <message>
         <source>right</source>
@@ -320,20 +335,24 @@
         <translation>Mit den Pfeiltasten springst du zum nächstgelegenen Land in diese Richtung; mit der Eingabe- oder Leertaste antwortest du mit diesem Land.</translation>
     </message>
     <message>
-        <source>&amp;Language: %s</source>
-        <translation>&amp;Sprache: %s</translation>
+        <source>&amp;Language: %1</source>
+        <extracomment>%1: the language in use, in itself</extracomment>
+        <translation>&amp;Sprache: %1</translation>
     </message>
     <message>
-        <source>The computer&apos;s language (%s)</source>
-        <translation>Sprache des Computers (%s)</translation>
+        <source>The computer&apos;s language (%1)</source>
+        <extracomment>%1: the computer&apos;s language, in itself</extracomment>
+        <translation>Sprache des Computers (%1)</translation>
     </message>
     <message>
-        <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Orvanto spricht ab dem nächsten Start %s.</translation>
+        <source>Orvanto will speak %1 from the next time it starts.</source>
+        <extracomment>%1: the language chosen, in itself</extracomment>
+        <translation>Orvanto spricht ab dem nächsten Start %1.</translation>
     </message>
     <message>
-        <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
-        <translation>Die Sprache konnte nicht gespeichert werden: Die Einstellungsdatei „%s“ lässt sich nicht schreiben.</translation>
+        <source>The language could not be kept: the settings file &quot;%1&quot; cannot be written.</source>
+        <extracomment>%1: the settings file</extracomment>
+        <translation>Die Sprache konnte nicht gespeichert werden: Die Einstellungsdatei „%1“ lässt sich nicht schreiben.</translation>
     </message>
     <message>
         <source>Takes effect the next time Orvanto starts</source>
@@ -537,12 +556,14 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
         <translation>Namen a&amp;ussprechen</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country you hear.</source>
-        <translation>%d. Hör zu und klicke das Land an, das du hörst.</translation>
+        <source>%1. Listen and click the country you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Hör zu und klicke das Land an, das du hörst.</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country whose capital you hear.</source>
-        <translation>%d. Hör zu und klicke das Land an, dessen Hauptstadt du hörst.</translation>
+        <source>%1. Listen and click the country whose capital you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Hör zu und klicke das Land an, dessen Hauptstadt du hörst.</translation>
     </message>
     <message>
         <source>You have finished the Listen and Find quiz.</source>
@@ -557,8 +578,9 @@ Starte ein Quiz mit „Länder finden“ oder „Länder nennen“.</translation
         <translation>Für die Sprachausgabe fehlt der Sprachdienst (speech-dispatcher): Er ist nicht installiert oder antwortet nicht.</translation>
     </message>
     <message>
-        <source>The speech service has no voice for %s.</source>
-        <translation>Der Sprachdienst hat keine Stimme für %s.</translation>
+        <source>The speech service has no voice for %1.</source>
+        <extracomment>%1: the language, in itself</extracomment>
+        <translation>Der Sprachdienst hat keine Stimme für %1.</translation>
     </message>
     <message>
         <source>Speech needs a sound output, and none was found.</source>

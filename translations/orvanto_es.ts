@@ -90,8 +90,9 @@
         <translation>&amp;Ver lo que sé</translation>
     </message>
     <message>
-        <source>What I know: %s</source>
-        <translation>Lo que sé: %s</translation>
+        <source>What I know: %1</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Lo que sé: %1</translation>
     </message>
     <message>
         <source>Not asked yet</source>
@@ -102,8 +103,9 @@
         <translation>Caja 1: por aprender</translation>
     </message>
     <message>
-        <source>Box %s</source>
-        <translation>Caja %s</translation>
+        <source>Box %1</source>
+        <extracomment>%1: the box&apos;s number, 2 to 4</extracomment>
+        <translation>Caja %1</translation>
     </message>
     <message>
         <source>Box 5: known</source>
@@ -146,23 +148,27 @@
         <translation>Banderas</translation>
     </message>
     <message>
-        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>No se pudo guardar tu historial de respuestas: %s. Se volverá a intentar después de cada respuesta.</translation>
+        <source>Your answer history could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>No se pudo guardar tu historial de respuestas: %1. Se volverá a intentar después de cada respuesta.</translation>
     </message>
     <message>
-        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
-        <translation>No se pudieron leer algunas líneas de tu historial de respuestas en «%s» (%s). Se han guardado en «%s»; se sigue con el resto.</translation>
+        <source>Some lines of your answer history in &quot;%1&quot; could not be read (%2). They have been kept in &quot;%3&quot;; the rest goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the file the lines were kept in</extracomment>
+        <translation>No se pudieron leer algunas líneas de tu historial de respuestas en «%1» (%2). Se han guardado en «%3»; se sigue con el resto.</translation>
     </message>
     <message>
-        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
-        <translation>No se pudo leer entero tu historial de respuestas en «%s» (%s). Las respuestas nuevas se siguen añadiendo.</translation>
+        <source>Your answer history in &quot;%1&quot; could not be read wholly (%2). New answers are still added to it.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>No se pudo leer entero tu historial de respuestas en «%1» (%2). Las respuestas nuevas se siguen añadiendo.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Líneas del archivo de nombres de países «%s»: %d. Pero la lista necesita exactamente %d nombres en el orden previsto, así que se usan los nombres integrados.</translation>
+        <source>The country names file &quot;%1&quot; holds %2 lines, but the list needs exactly %3 names in the built-in order. The built-in country names are used instead.</source>
+        <extracomment>%1: the file, %2: its number of lines, %3: the number of countries</extracomment>
+        <translation>Líneas del archivo de nombres de países «%1»: %2. Pero la lista necesita exactamente %3 nombres en el orden previsto, así que se usan los nombres integrados.</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -189,8 +195,9 @@
         <translation>error desconocido</translation>
     </message>
     <message>
-        <source>%s encountered a problem on start-up: %s</source>
-        <translation>%s tuvo un problema al iniciarse: %s</translation>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <extracomment>%1: the program&apos;s name, %2: the problem</extracomment>
+        <translation>%1 tuvo un problema al iniciarse: %2</translation>
     </message>
 </context>
 <context>
@@ -252,12 +259,14 @@
         <translation>Azul: bien, naranja: mal.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s yet: play a round first.</source>
-        <translation>Todavía no hay ningún país para repasar en «%s»: juega primero una ronda.</translation>
+        <source>No country is due for practice in %1 yet: play a round first.</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Todavía no hay ningún país para repasar en «%1»: juega primero una ronda.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s now. The next one is due on %s.</source>
-        <translation>Ahora no hay ningún país para repasar en «%s». El próximo toca el %s.</translation>
+        <source>No country is due for practice in %1 now. The next one is due on %2.</source>
+        <extracomment>%1: the quiz kind, %2: the date</extracomment>
+        <translation>Ahora no hay ningún país para repasar en «%1». El próximo toca el %2.</translation>
     </message>
     <message>
         <source>dddd d MMMM yyyy</source>
@@ -272,20 +281,24 @@
         <translation>Identificar países</translation>
     </message>
     <message>
-        <source>%s (practice)</source>
-        <translation>%s (práctica)</translation>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>%1 (práctica)</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
-        <translation>No se pudo leer tu progreso en «%s» (%s). El archivo se ha guardado como «%s» y se sigue con lo que se pudo leer.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file has been kept as &quot;%3&quot;, and what could be read goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the name the file was kept under</extracomment>
+        <translation>No se pudo leer tu progreso en «%1» (%2). El archivo se ha guardado como «%3» y se sigue con lo que se pudo leer.</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file is left as it is, and progress made now will not be kept.</source>
-        <translation>No se pudo leer tu progreso en «%s» (%s). El archivo se queda como está, y lo que avances ahora no se guardará.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file is left as it is, and progress made now will not be kept.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>No se pudo leer tu progreso en «%1» (%2). El archivo se queda como está, y lo que avances ahora no se guardará.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>No se pudo guardar tu progreso: %s. Se volverá a intentar después de cada respuesta.</translation>
+        <source>Your learning progress could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>No se pudo guardar tu progreso: %1. Se volverá a intentar después de cada respuesta.</translation>
     </message>
     <message>
         <source>Export results</source>
@@ -296,12 +309,14 @@
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <source>orvanto-results-%s.csv</source>
-        <translation>orvanto-resultados-%s.csv</translation>
+        <source>orvanto-results-%1.csv</source>
+        <extracomment>%1: the date</extracomment>
+        <translation>orvanto-resultados-%1.csv</translation>
     </message>
     <message>
-        <source>The results could not be exported: %s</source>
-        <translation>No se pudieron exportar los resultados: %s</translation>
+        <source>The results could not be exported: %1</source>
+        <extracomment>%1: the problem (it names the file)</extracomment>
+        <translation>No se pudieron exportar los resultados: %1</translation>
     </message>
     <message>
         <source>right</source>
@@ -320,20 +335,24 @@
         <translation>Las flechas van al país más cercano en esa dirección; Intro o Espacio responde con ese país.</translation>
     </message>
     <message>
-        <source>&amp;Language: %s</source>
-        <translation>&amp;Idioma: %s</translation>
+        <source>&amp;Language: %1</source>
+        <extracomment>%1: the language in use, in itself</extracomment>
+        <translation>&amp;Idioma: %1</translation>
     </message>
     <message>
-        <source>The computer&apos;s language (%s)</source>
-        <translation>Idioma del ordenador (%s)</translation>
+        <source>The computer&apos;s language (%1)</source>
+        <extracomment>%1: the computer&apos;s language, in itself</extracomment>
+        <translation>Idioma del ordenador (%1)</translation>
     </message>
     <message>
-        <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Idioma de Orvanto a partir del próximo inicio: %s.</translation>
+        <source>Orvanto will speak %1 from the next time it starts.</source>
+        <extracomment>%1: the language chosen, in itself</extracomment>
+        <translation>Idioma de Orvanto a partir del próximo inicio: %1.</translation>
     </message>
     <message>
-        <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
-        <translation>No se pudo guardar el idioma: no se puede escribir el archivo de ajustes «%s».</translation>
+        <source>The language could not be kept: the settings file &quot;%1&quot; cannot be written.</source>
+        <extracomment>%1: the settings file</extracomment>
+        <translation>No se pudo guardar el idioma: no se puede escribir el archivo de ajustes «%1».</translation>
     </message>
     <message>
         <source>Takes effect the next time Orvanto starts</source>
@@ -537,12 +556,14 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
         <translation>Pr&amp;onunciar los nombres</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country you hear.</source>
-        <translation>%d. Escucha y haz clic en el país que oyes.</translation>
+        <source>%1. Listen and click the country you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Escucha y haz clic en el país que oyes.</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country whose capital you hear.</source>
-        <translation>%d. Escucha y haz clic en el país cuya capital oyes.</translation>
+        <source>%1. Listen and click the country whose capital you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Escucha y haz clic en el país cuya capital oyes.</translation>
     </message>
     <message>
         <source>You have finished the Listen and Find quiz.</source>
@@ -557,8 +578,9 @@ Haz clic en «Encontrar países» o «Identificar países» para jugar.</transla
         <translation>La voz necesita el servicio de voz (speech-dispatcher), que no está instalado o no responde.</translation>
     </message>
     <message>
-        <source>The speech service has no voice for %s.</source>
-        <translation>El servicio de voz no tiene ninguna voz para %s.</translation>
+        <source>The speech service has no voice for %1.</source>
+        <extracomment>%1: the language, in itself</extracomment>
+        <translation>El servicio de voz no tiene ninguna voz para %1.</translation>
     </message>
     <message>
         <source>Speech needs a sound output, and none was found.</source>

@@ -90,8 +90,9 @@
         <translation>Montrer ce que je &amp;sais</translation>
     </message>
     <message>
-        <source>What I know: %s</source>
-        <translation>Ce que je sais&#xa0;: %s</translation>
+        <source>What I know: %1</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Ce que je sais&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not asked yet</source>
@@ -102,8 +103,9 @@
         <translation>Boîte 1&#xa0;: à apprendre</translation>
     </message>
     <message>
-        <source>Box %s</source>
-        <translation>Boîte %s</translation>
+        <source>Box %1</source>
+        <extracomment>%1: the box&apos;s number, 2 to 4</extracomment>
+        <translation>Boîte %1</translation>
     </message>
     <message>
         <source>Box 5: known</source>
@@ -146,23 +148,27 @@
         <translation>Drapeaux</translation>
     </message>
     <message>
-        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>L&apos;historique de tes réponses n&apos;a pas pu être enregistré&#xa0;: %s. On réessaiera après chaque réponse.</translation>
+        <source>Your answer history could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>L&apos;historique de tes réponses n&apos;a pas pu être enregistré&#xa0;: %1. On réessaiera après chaque réponse.</translation>
     </message>
     <message>
-        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
-        <translation>Quelques lignes de l&apos;historique de tes réponses dans «&#xa0;%s&#xa0;» n&apos;ont pas pu être lues (%s). Elles ont été gardées dans «&#xa0;%s&#xa0;»&#xa0;; on continue avec le reste.</translation>
+        <source>Some lines of your answer history in &quot;%1&quot; could not be read (%2). They have been kept in &quot;%3&quot;; the rest goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the file the lines were kept in</extracomment>
+        <translation>Quelques lignes de l&apos;historique de tes réponses dans «&#xa0;%1&#xa0;» n&apos;ont pas pu être lues (%2). Elles ont été gardées dans «&#xa0;%3&#xa0;»&#xa0;; on continue avec le reste.</translation>
     </message>
     <message>
-        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
-        <translation>L&apos;historique de tes réponses dans «&#xa0;%s&#xa0;» n&apos;a pas pu être lu en entier (%s). Les nouvelles réponses y sont quand même ajoutées.</translation>
+        <source>Your answer history in &quot;%1&quot; could not be read wholly (%2). New answers are still added to it.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>L&apos;historique de tes réponses dans «&#xa0;%1&#xa0;» n&apos;a pas pu être lu en entier (%2). Les nouvelles réponses y sont quand même ajoutées.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Lignes du fichier des noms de pays «&#xa0;%s&#xa0;»&#xa0;: %d. Or la liste a besoin d&apos;exactement %d noms dans l&apos;ordre prévu&#xa0;; ce sont donc les noms intégrés qui sont utilisés.</translation>
+        <source>The country names file &quot;%1&quot; holds %2 lines, but the list needs exactly %3 names in the built-in order. The built-in country names are used instead.</source>
+        <extracomment>%1: the file, %2: its number of lines, %3: the number of countries</extracomment>
+        <translation>Lignes du fichier des noms de pays «&#xa0;%1&#xa0;»&#xa0;: %2. Or la liste a besoin d&apos;exactement %3 noms dans l&apos;ordre prévu&#xa0;; ce sont donc les noms intégrés qui sont utilisés.</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -189,8 +195,9 @@
         <translation>erreur inconnue</translation>
     </message>
     <message>
-        <source>%s encountered a problem on start-up: %s</source>
-        <translation>%s a rencontré un problème au démarrage&#xa0;: %s</translation>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <extracomment>%1: the program&apos;s name, %2: the problem</extracomment>
+        <translation>%1 a rencontré un problème au démarrage&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -252,12 +259,14 @@
         <translation>Bleu&#xa0;: juste, orange&#xa0;: faux.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s yet: play a round first.</source>
-        <translation>Aucun pays n&apos;est encore à réviser dans «&#xa0;%s&#xa0;»&#xa0;: joue d&apos;abord une partie.</translation>
+        <source>No country is due for practice in %1 yet: play a round first.</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Aucun pays n&apos;est encore à réviser dans «&#xa0;%1&#xa0;»&#xa0;: joue d&apos;abord une partie.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s now. The next one is due on %s.</source>
-        <translation>Aucun pays n&apos;est à réviser dans «&#xa0;%s&#xa0;» pour l&apos;instant. Le prochain sera à réviser le %s.</translation>
+        <source>No country is due for practice in %1 now. The next one is due on %2.</source>
+        <extracomment>%1: the quiz kind, %2: the date</extracomment>
+        <translation>Aucun pays n&apos;est à réviser dans «&#xa0;%1&#xa0;» pour l&apos;instant. Le prochain sera à réviser le %2.</translation>
     </message>
     <message>
         <source>dddd d MMMM yyyy</source>
@@ -272,20 +281,24 @@
         <translation>Nommer le pays</translation>
     </message>
     <message>
-        <source>%s (practice)</source>
-        <translation>%s (entraînement)</translation>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>%1 (entraînement)</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
-        <translation>Ta progression dans «&#xa0;%s&#xa0;» n&apos;a pas pu être lue (%s). Le fichier a été gardé sous le nom «&#xa0;%s&#xa0;», et on continue avec ce qui a pu être lu.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file has been kept as &quot;%3&quot;, and what could be read goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the name the file was kept under</extracomment>
+        <translation>Ta progression dans «&#xa0;%1&#xa0;» n&apos;a pas pu être lue (%2). Le fichier a été gardé sous le nom «&#xa0;%3&#xa0;», et on continue avec ce qui a pu être lu.</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file is left as it is, and progress made now will not be kept.</source>
-        <translation>Ta progression dans «&#xa0;%s&#xa0;» n&apos;a pas pu être lue (%s). Le fichier reste tel quel, et les progrès faits maintenant ne seront pas gardés.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file is left as it is, and progress made now will not be kept.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Ta progression dans «&#xa0;%1&#xa0;» n&apos;a pas pu être lue (%2). Le fichier reste tel quel, et les progrès faits maintenant ne seront pas gardés.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Ta progression n&apos;a pas pu être enregistrée&#xa0;: %s. Un nouvel essai sera fait après chaque réponse.</translation>
+        <source>Your learning progress could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Ta progression n&apos;a pas pu être enregistrée&#xa0;: %1. Un nouvel essai sera fait après chaque réponse.</translation>
     </message>
     <message>
         <source>Export results</source>
@@ -296,12 +309,14 @@
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <source>orvanto-results-%s.csv</source>
-        <translation>orvanto-resultats-%s.csv</translation>
+        <source>orvanto-results-%1.csv</source>
+        <extracomment>%1: the date</extracomment>
+        <translation>orvanto-resultats-%1.csv</translation>
     </message>
     <message>
-        <source>The results could not be exported: %s</source>
-        <translation>Les résultats n&apos;ont pas pu être exportés&#xa0;: %s</translation>
+        <source>The results could not be exported: %1</source>
+        <extracomment>%1: the problem (it names the file)</extracomment>
+        <translation>Les résultats n&apos;ont pas pu être exportés&#xa0;: %1</translation>
     </message>
     <message>
         <source>right</source>
@@ -320,20 +335,24 @@
         <translation>Les touches fléchées mènent au pays le plus proche dans cette direction&#xa0;; Entrée ou Espace le choisit comme réponse.</translation>
     </message>
     <message>
-        <source>&amp;Language: %s</source>
-        <translation>&amp;Langue&#xa0;: %s</translation>
+        <source>&amp;Language: %1</source>
+        <extracomment>%1: the language in use, in itself</extracomment>
+        <translation>&amp;Langue&#xa0;: %1</translation>
     </message>
     <message>
-        <source>The computer&apos;s language (%s)</source>
-        <translation>Langue de l&apos;ordinateur (%s)</translation>
+        <source>The computer&apos;s language (%1)</source>
+        <extracomment>%1: the computer&apos;s language, in itself</extracomment>
+        <translation>Langue de l&apos;ordinateur (%1)</translation>
     </message>
     <message>
-        <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Langue d&apos;Orvanto au prochain démarrage&#xa0;: %s.</translation>
+        <source>Orvanto will speak %1 from the next time it starts.</source>
+        <extracomment>%1: the language chosen, in itself</extracomment>
+        <translation>Langue d&apos;Orvanto au prochain démarrage&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
-        <translation>La langue n&apos;a pas pu être enregistrée&#xa0;: le fichier de réglages «&#xa0;%s&#xa0;» ne peut pas être écrit.</translation>
+        <source>The language could not be kept: the settings file &quot;%1&quot; cannot be written.</source>
+        <extracomment>%1: the settings file</extracomment>
+        <translation>La langue n&apos;a pas pu être enregistrée&#xa0;: le fichier de réglages «&#xa0;%1&#xa0;» ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>Takes effect the next time Orvanto starts</source>
@@ -537,12 +556,14 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
         <translation>Prononcer &amp;les noms</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country you hear.</source>
-        <translation>%d. Écoute et clique sur le pays que tu entends.</translation>
+        <source>%1. Listen and click the country you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Écoute et clique sur le pays que tu entends.</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country whose capital you hear.</source>
-        <translation>%d. Écoute et clique sur le pays dont tu entends la capitale.</translation>
+        <source>%1. Listen and click the country whose capital you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Écoute et clique sur le pays dont tu entends la capitale.</translation>
     </message>
     <message>
         <source>You have finished the Listen and Find quiz.</source>
@@ -557,8 +578,9 @@ Pour un quiz, clique sur «&#xa0;Trouver le pays&#xa0;» ou «&#xa0;Nommer le pa
         <translation>La parole a besoin du service vocal (speech-dispatcher), qui n&apos;est pas installé ou ne répond pas.</translation>
     </message>
     <message>
-        <source>The speech service has no voice for %s.</source>
-        <translation>Le service vocal n&apos;a pas de voix pour le %s.</translation>
+        <source>The speech service has no voice for %1.</source>
+        <extracomment>%1: the language, in itself</extracomment>
+        <translation>Le service vocal n&apos;a pas de voix pour le %1.</translation>
     </message>
     <message>
         <source>Speech needs a sound output, and none was found.</source>

@@ -90,8 +90,9 @@
         <translation>Vedi cosa &amp;ho imparato</translation>
     </message>
     <message>
-        <source>What I know: %s</source>
-        <translation>Cosa so: %s</translation>
+        <source>What I know: %1</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Cosa so: %1</translation>
     </message>
     <message>
         <source>Not asked yet</source>
@@ -102,8 +103,9 @@
         <translation>Scatola 1: da imparare</translation>
     </message>
     <message>
-        <source>Box %s</source>
-        <translation>Scatola %s</translation>
+        <source>Box %1</source>
+        <extracomment>%1: the box&apos;s number, 2 to 4</extracomment>
+        <translation>Scatola %1</translation>
     </message>
     <message>
         <source>Box 5: known</source>
@@ -146,23 +148,27 @@
         <translation>Bandiere</translation>
     </message>
     <message>
-        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Non è stato possibile salvare la cronologia delle tue risposte: %s. Si riproverà dopo ogni risposta.</translation>
+        <source>Your answer history could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Non è stato possibile salvare la cronologia delle tue risposte: %1. Si riproverà dopo ogni risposta.</translation>
     </message>
     <message>
-        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
-        <translation>Non è stato possibile leggere alcune righe della cronologia delle tue risposte in «%s» (%s). Sono state conservate in «%s»; si continua con il resto.</translation>
+        <source>Some lines of your answer history in &quot;%1&quot; could not be read (%2). They have been kept in &quot;%3&quot;; the rest goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the file the lines were kept in</extracomment>
+        <translation>Non è stato possibile leggere alcune righe della cronologia delle tue risposte in «%1» (%2). Sono state conservate in «%3»; si continua con il resto.</translation>
     </message>
     <message>
-        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
-        <translation>Non è stato possibile leggere per intero la cronologia delle tue risposte in «%s» (%s). Le nuove risposte vengono comunque aggiunte.</translation>
+        <source>Your answer history in &quot;%1&quot; could not be read wholly (%2). New answers are still added to it.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Non è stato possibile leggere per intero la cronologia delle tue risposte in «%1» (%2). Le nuove risposte vengono comunque aggiunte.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Righe del file dei nomi dei paesi «%s»: %d. Ma l&apos;elenco ha bisogno di esattamente %d nomi nell&apos;ordine previsto, quindi vengono usati i nomi predefiniti.</translation>
+        <source>The country names file &quot;%1&quot; holds %2 lines, but the list needs exactly %3 names in the built-in order. The built-in country names are used instead.</source>
+        <extracomment>%1: the file, %2: its number of lines, %3: the number of countries</extracomment>
+        <translation>Righe del file dei nomi dei paesi «%1»: %2. Ma l&apos;elenco ha bisogno di esattamente %3 nomi nell&apos;ordine previsto, quindi vengono usati i nomi predefiniti.</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -189,8 +195,9 @@
         <translation>errore sconosciuto</translation>
     </message>
     <message>
-        <source>%s encountered a problem on start-up: %s</source>
-        <translation>%s ha avuto un problema all&apos;avvio: %s</translation>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <extracomment>%1: the program&apos;s name, %2: the problem</extracomment>
+        <translation>%1 ha avuto un problema all&apos;avvio: %2</translation>
     </message>
 </context>
 <context>
@@ -252,12 +259,14 @@
         <translation>Blu: giusto, arancione: sbagliato.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s yet: play a round first.</source>
-        <translation>Non ci sono ancora paesi da ripassare in «%s»: gioca prima una partita.</translation>
+        <source>No country is due for practice in %1 yet: play a round first.</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Non ci sono ancora paesi da ripassare in «%1»: gioca prima una partita.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s now. The next one is due on %s.</source>
-        <translation>Ora non ci sono paesi da ripassare in «%s». Il prossimo va ripassato %s.</translation>
+        <source>No country is due for practice in %1 now. The next one is due on %2.</source>
+        <extracomment>%1: the quiz kind, %2: the date</extracomment>
+        <translation>Ora non ci sono paesi da ripassare in «%1». Il prossimo va ripassato %2.</translation>
     </message>
     <message>
         <source>dddd d MMMM yyyy</source>
@@ -272,20 +281,24 @@
         <translation>Riconosci i paesi</translation>
     </message>
     <message>
-        <source>%s (practice)</source>
-        <translation>%s (esercitazione)</translation>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>%1 (esercitazione)</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
-        <translation>Non è stato possibile leggere i tuoi progressi in «%s» (%s). Il file è stato conservato come «%s» e si continua con ciò che è stato possibile leggere.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file has been kept as &quot;%3&quot;, and what could be read goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the name the file was kept under</extracomment>
+        <translation>Non è stato possibile leggere i tuoi progressi in «%1» (%2). Il file è stato conservato come «%3» e si continua con ciò che è stato possibile leggere.</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file is left as it is, and progress made now will not be kept.</source>
-        <translation>Non è stato possibile leggere i tuoi progressi in «%s» (%s). Il file resta com&apos;è e i progressi fatti ora non verranno salvati.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file is left as it is, and progress made now will not be kept.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Non è stato possibile leggere i tuoi progressi in «%1» (%2). Il file resta com&apos;è e i progressi fatti ora non verranno salvati.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Non è stato possibile salvare i tuoi progressi: %s. Si riproverà dopo ogni risposta.</translation>
+        <source>Your learning progress could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Non è stato possibile salvare i tuoi progressi: %1. Si riproverà dopo ogni risposta.</translation>
     </message>
     <message>
         <source>Export results</source>
@@ -296,12 +309,14 @@
         <translation>File CSV (*.csv)</translation>
     </message>
     <message>
-        <source>orvanto-results-%s.csv</source>
-        <translation>orvanto-risultati-%s.csv</translation>
+        <source>orvanto-results-%1.csv</source>
+        <extracomment>%1: the date</extracomment>
+        <translation>orvanto-risultati-%1.csv</translation>
     </message>
     <message>
-        <source>The results could not be exported: %s</source>
-        <translation>Non è stato possibile esportare i risultati: %s</translation>
+        <source>The results could not be exported: %1</source>
+        <extracomment>%1: the problem (it names the file)</extracomment>
+        <translation>Non è stato possibile esportare i risultati: %1</translation>
     </message>
     <message>
         <source>right</source>
@@ -320,20 +335,24 @@
         <translation>Le frecce vanno al paese più vicino nella loro direzione; Invio o Spazio risponde con quel paese.</translation>
     </message>
     <message>
-        <source>&amp;Language: %s</source>
-        <translation>&amp;Lingua: %s</translation>
+        <source>&amp;Language: %1</source>
+        <extracomment>%1: the language in use, in itself</extracomment>
+        <translation>&amp;Lingua: %1</translation>
     </message>
     <message>
-        <source>The computer&apos;s language (%s)</source>
-        <translation>Lingua del computer (%s)</translation>
+        <source>The computer&apos;s language (%1)</source>
+        <extracomment>%1: the computer&apos;s language, in itself</extracomment>
+        <translation>Lingua del computer (%1)</translation>
     </message>
     <message>
-        <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Lingua di Orvanto dal prossimo avvio: %s.</translation>
+        <source>Orvanto will speak %1 from the next time it starts.</source>
+        <extracomment>%1: the language chosen, in itself</extracomment>
+        <translation>Lingua di Orvanto dal prossimo avvio: %1.</translation>
     </message>
     <message>
-        <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
-        <translation>Non è stato possibile salvare la lingua: il file delle impostazioni «%s» non si può scrivere.</translation>
+        <source>The language could not be kept: the settings file &quot;%1&quot; cannot be written.</source>
+        <extracomment>%1: the settings file</extracomment>
+        <translation>Non è stato possibile salvare la lingua: il file delle impostazioni «%1» non si può scrivere.</translation>
     </message>
     <message>
         <source>Takes effect the next time Orvanto starts</source>
@@ -537,12 +556,14 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
         <translation>Pron&amp;uncia i nomi</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country you hear.</source>
-        <translation>%d. Ascolta e fai clic sul paese che senti.</translation>
+        <source>%1. Listen and click the country you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Ascolta e fai clic sul paese che senti.</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country whose capital you hear.</source>
-        <translation>%d. Ascolta e fai clic sul paese di cui senti la capitale.</translation>
+        <source>%1. Listen and click the country whose capital you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Ascolta e fai clic sul paese di cui senti la capitale.</translation>
     </message>
     <message>
         <source>You have finished the Listen and Find quiz.</source>
@@ -557,8 +578,9 @@ Fai clic su «Trova i paesi» o «Riconosci i paesi» per un quiz.</translation>
         <translation>La voce ha bisogno del servizio vocale (speech-dispatcher), che non è installato o non risponde.</translation>
     </message>
     <message>
-        <source>The speech service has no voice for %s.</source>
-        <translation>Il servizio vocale non ha una voce per %s.</translation>
+        <source>The speech service has no voice for %1.</source>
+        <extracomment>%1: the language, in itself</extracomment>
+        <translation>Il servizio vocale non ha una voce per %1.</translation>
     </message>
     <message>
         <source>Speech needs a sound output, and none was found.</source>

@@ -90,8 +90,9 @@
         <translation>Laten zien wat ik &amp;weet</translation>
     </message>
     <message>
-        <source>What I know: %s</source>
-        <translation>Wat ik weet: %s</translation>
+        <source>What I know: %1</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Wat ik weet: %1</translation>
     </message>
     <message>
         <source>Not asked yet</source>
@@ -102,8 +103,9 @@
         <translation>Bak 1: nog te leren</translation>
     </message>
     <message>
-        <source>Box %s</source>
-        <translation>Bak %s</translation>
+        <source>Box %1</source>
+        <extracomment>%1: the box&apos;s number, 2 to 4</extracomment>
+        <translation>Bak %1</translation>
     </message>
     <message>
         <source>Box 5: known</source>
@@ -146,23 +148,27 @@
         <translation>Vlaggen</translation>
     </message>
     <message>
-        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Je antwoordgeschiedenis kon niet worden opgeslagen: %s. Na elk antwoord wordt het opnieuw geprobeerd.</translation>
+        <source>Your answer history could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Je antwoordgeschiedenis kon niet worden opgeslagen: %1. Na elk antwoord wordt het opnieuw geprobeerd.</translation>
     </message>
     <message>
-        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
-        <translation>Enkele regels van je antwoordgeschiedenis in ‘%s’ konden niet worden gelezen (%s). Ze zijn bewaard in ‘%s’; we gaan verder met de rest.</translation>
+        <source>Some lines of your answer history in &quot;%1&quot; could not be read (%2). They have been kept in &quot;%3&quot;; the rest goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the file the lines were kept in</extracomment>
+        <translation>Enkele regels van je antwoordgeschiedenis in ‘%1’ konden niet worden gelezen (%2). Ze zijn bewaard in ‘%3’; we gaan verder met de rest.</translation>
     </message>
     <message>
-        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
-        <translation>Je antwoordgeschiedenis in ‘%s’ kon niet helemaal worden gelezen (%s). Nieuwe antwoorden worden er toch aan toegevoegd.</translation>
+        <source>Your answer history in &quot;%1&quot; could not be read wholly (%2). New answers are still added to it.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Je antwoordgeschiedenis in ‘%1’ kon niet helemaal worden gelezen (%2). Nieuwe antwoorden worden er toch aan toegevoegd.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Regels in het bestand met landnamen ‘%s’: %d. De lijst heeft echter precies %d namen in de vaste volgorde nodig. Daarom worden de ingebouwde landnamen gebruikt.</translation>
+        <source>The country names file &quot;%1&quot; holds %2 lines, but the list needs exactly %3 names in the built-in order. The built-in country names are used instead.</source>
+        <extracomment>%1: the file, %2: its number of lines, %3: the number of countries</extracomment>
+        <translation>Regels in het bestand met landnamen ‘%1’: %2. De lijst heeft echter precies %3 namen in de vaste volgorde nodig. Daarom worden de ingebouwde landnamen gebruikt.</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -189,8 +195,9 @@
         <translation>onbekende fout</translation>
     </message>
     <message>
-        <source>%s encountered a problem on start-up: %s</source>
-        <translation>%s had een probleem bij het starten: %s</translation>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <extracomment>%1: the program&apos;s name, %2: the problem</extracomment>
+        <translation>%1 had een probleem bij het starten: %2</translation>
     </message>
 </context>
 <context>
@@ -252,12 +259,14 @@
         <translation>Blauw: goed, oranje: fout.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s yet: play a round first.</source>
-        <translation>Bij ‘%s’ is nog geen land aan de beurt om te oefenen: speel eerst een ronde.</translation>
+        <source>No country is due for practice in %1 yet: play a round first.</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Bij ‘%1’ is nog geen land aan de beurt om te oefenen: speel eerst een ronde.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s now. The next one is due on %s.</source>
-        <translation>Bij ‘%s’ is nu geen land aan de beurt om te oefenen. Het volgende is aan de beurt op %s.</translation>
+        <source>No country is due for practice in %1 now. The next one is due on %2.</source>
+        <extracomment>%1: the quiz kind, %2: the date</extracomment>
+        <translation>Bij ‘%1’ is nu geen land aan de beurt om te oefenen. Het volgende is aan de beurt op %2.</translation>
     </message>
     <message>
         <source>dddd d MMMM yyyy</source>
@@ -272,20 +281,24 @@
         <translation>Landen noemen</translation>
     </message>
     <message>
-        <source>%s (practice)</source>
-        <translation>%s (oefening)</translation>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>%1 (oefening)</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
-        <translation>Je leervoortgang in ‘%s’ kon niet worden gelezen (%s). Het bestand is bewaard als ‘%s’, en we gaan verder met wat wel gelezen kon worden.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file has been kept as &quot;%3&quot;, and what could be read goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the name the file was kept under</extracomment>
+        <translation>Je leervoortgang in ‘%1’ kon niet worden gelezen (%2). Het bestand is bewaard als ‘%3’, en we gaan verder met wat wel gelezen kon worden.</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file is left as it is, and progress made now will not be kept.</source>
-        <translation>Je leervoortgang in ‘%s’ kon niet worden gelezen (%s). Het bestand blijft zoals het is, en wat je nu leert, wordt niet bewaard.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file is left as it is, and progress made now will not be kept.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Je leervoortgang in ‘%1’ kon niet worden gelezen (%2). Het bestand blijft zoals het is, en wat je nu leert, wordt niet bewaard.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Je leervoortgang kon niet worden opgeslagen: %s. Na elk antwoord wordt het opnieuw geprobeerd.</translation>
+        <source>Your learning progress could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Je leervoortgang kon niet worden opgeslagen: %1. Na elk antwoord wordt het opnieuw geprobeerd.</translation>
     </message>
     <message>
         <source>Export results</source>
@@ -296,12 +309,14 @@
         <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
-        <source>orvanto-results-%s.csv</source>
-        <translation>orvanto-resultaten-%s.csv</translation>
+        <source>orvanto-results-%1.csv</source>
+        <extracomment>%1: the date</extracomment>
+        <translation>orvanto-resultaten-%1.csv</translation>
     </message>
     <message>
-        <source>The results could not be exported: %s</source>
-        <translation>De resultaten konden niet worden geëxporteerd: %s</translation>
+        <source>The results could not be exported: %1</source>
+        <extracomment>%1: the problem (it names the file)</extracomment>
+        <translation>De resultaten konden niet worden geëxporteerd: %1</translation>
     </message>
     <message>
         <source>right</source>
@@ -320,20 +335,24 @@
         <translation>De pijltjestoetsen gaan naar het dichtstbijzijnde land in die richting; Enter of spatie antwoordt met dat land.</translation>
     </message>
     <message>
-        <source>&amp;Language: %s</source>
-        <translation>&amp;Taal: %s</translation>
+        <source>&amp;Language: %1</source>
+        <extracomment>%1: the language in use, in itself</extracomment>
+        <translation>&amp;Taal: %1</translation>
     </message>
     <message>
-        <source>The computer&apos;s language (%s)</source>
-        <translation>Taal van de computer (%s)</translation>
+        <source>The computer&apos;s language (%1)</source>
+        <extracomment>%1: the computer&apos;s language, in itself</extracomment>
+        <translation>Taal van de computer (%1)</translation>
     </message>
     <message>
-        <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Orvanto spreekt vanaf de volgende start %s.</translation>
+        <source>Orvanto will speak %1 from the next time it starts.</source>
+        <extracomment>%1: the language chosen, in itself</extracomment>
+        <translation>Orvanto spreekt vanaf de volgende start %1.</translation>
     </message>
     <message>
-        <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
-        <translation>De taal kon niet worden bewaard: het instellingenbestand ‘%s’ kan niet worden geschreven.</translation>
+        <source>The language could not be kept: the settings file &quot;%1&quot; cannot be written.</source>
+        <extracomment>%1: the settings file</extracomment>
+        <translation>De taal kon niet worden bewaard: het instellingenbestand ‘%1’ kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>Takes effect the next time Orvanto starts</source>
@@ -537,12 +556,14 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
         <translation>Namen &amp;uitspreken</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country you hear.</source>
-        <translation>%d. Luister en klik op het land dat je hoort.</translation>
+        <source>%1. Listen and click the country you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Luister en klik op het land dat je hoort.</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country whose capital you hear.</source>
-        <translation>%d. Luister en klik op het land waarvan je de hoofdstad hoort.</translation>
+        <source>%1. Listen and click the country whose capital you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Luister en klik op het land waarvan je de hoofdstad hoort.</translation>
     </message>
     <message>
         <source>You have finished the Listen and Find quiz.</source>
@@ -557,8 +578,9 @@ Klik op ‘Landen zoeken’ of ‘Landen noemen’ om een quiz te starten.</tran
         <translation>Spraak heeft de spraakdienst (speech-dispatcher) nodig, die niet is geïnstalleerd of niet antwoordt.</translation>
     </message>
     <message>
-        <source>The speech service has no voice for %s.</source>
-        <translation>De spraakdienst heeft geen stem voor het %s.</translation>
+        <source>The speech service has no voice for %1.</source>
+        <extracomment>%1: the language, in itself</extracomment>
+        <translation>De spraakdienst heeft geen stem voor het %1.</translation>
     </message>
     <message>
         <source>Speech needs a sound output, and none was found.</source>

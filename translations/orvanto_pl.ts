@@ -90,8 +90,9 @@
         <translation>Pokaż, &amp;co umiem</translation>
     </message>
     <message>
-        <source>What I know: %s</source>
-        <translation>Co umiem: %s</translation>
+        <source>What I know: %1</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>Co umiem: %1</translation>
     </message>
     <message>
         <source>Not asked yet</source>
@@ -102,8 +103,9 @@
         <translation>Pudełko 1: do nauki</translation>
     </message>
     <message>
-        <source>Box %s</source>
-        <translation>Pudełko %s</translation>
+        <source>Box %1</source>
+        <extracomment>%1: the box&apos;s number, 2 to 4</extracomment>
+        <translation>Pudełko %1</translation>
     </message>
     <message>
         <source>Box 5: known</source>
@@ -146,23 +148,27 @@
         <translation>Flagi</translation>
     </message>
     <message>
-        <source>Your answer history could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Nie udało się zapisać historii twoich odpowiedzi: %s. Próba zostanie powtórzona po każdej odpowiedzi.</translation>
+        <source>Your answer history could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Nie udało się zapisać historii twoich odpowiedzi: %1. Próba zostanie powtórzona po każdej odpowiedzi.</translation>
     </message>
     <message>
-        <source>Some lines of your answer history in &quot;%s&quot; could not be read (%s). They have been kept in &quot;%s&quot;; the rest goes on from here.</source>
-        <translation>Nie udało się odczytać kilku wierszy historii twoich odpowiedzi z pliku „%s” (%s). Zachowano je w pliku „%s”; reszta jest używana dalej.</translation>
+        <source>Some lines of your answer history in &quot;%1&quot; could not be read (%2). They have been kept in &quot;%3&quot;; the rest goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the file the lines were kept in</extracomment>
+        <translation>Nie udało się odczytać kilku wierszy historii twoich odpowiedzi z pliku „%1” (%2). Zachowano je w pliku „%3”; reszta jest używana dalej.</translation>
     </message>
     <message>
-        <source>Your answer history in &quot;%s&quot; could not be read wholly (%s). New answers are still added to it.</source>
-        <translation>Nie udało się odczytać całej historii twoich odpowiedzi z pliku „%s” (%s). Nowe odpowiedzi są nadal dopisywane.</translation>
+        <source>Your answer history in &quot;%1&quot; could not be read wholly (%2). New answers are still added to it.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Nie udało się odczytać całej historii twoich odpowiedzi z pliku „%1” (%2). Nowe odpowiedzi są nadal dopisywane.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The country names file &quot;%s&quot; holds %d lines, but the list needs exactly %d names in the built-in order. The built-in country names are used instead.</source>
-        <translation>Liczba wierszy w pliku z nazwami krajów „%s”: %d, a lista wymaga dokładnie %d nazw w ustalonej kolejności. Dlatego używane są wbudowane nazwy krajów.</translation>
+        <source>The country names file &quot;%1&quot; holds %2 lines, but the list needs exactly %3 names in the built-in order. The built-in country names are used instead.</source>
+        <extracomment>%1: the file, %2: its number of lines, %3: the number of countries</extracomment>
+        <translation>Liczba wierszy w pliku z nazwami krajów „%1”: %2, a lista wymaga dokładnie %3 nazw w ustalonej kolejności. Dlatego używane są wbudowane nazwy krajów.</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -189,8 +195,9 @@
         <translation>nieznany błąd</translation>
     </message>
     <message>
-        <source>%s encountered a problem on start-up: %s</source>
-        <translation>Podczas uruchamiania programu %s wystąpił problem: %s</translation>
+        <source>%1 encountered a problem on start-up: %2</source>
+        <extracomment>%1: the program&apos;s name, %2: the problem</extracomment>
+        <translation>Podczas uruchamiania programu %1 wystąpił problem: %2</translation>
     </message>
 </context>
 <context>
@@ -252,12 +259,14 @@
         <translation>Niebieski: dobrze, pomarańczowy: źle.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s yet: play a round first.</source>
-        <translation>W quizie „%s” nie ma jeszcze krajów do powtórki: najpierw zagraj jedną rundę.</translation>
+        <source>No country is due for practice in %1 yet: play a round first.</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>W quizie „%1” nie ma jeszcze krajów do powtórki: najpierw zagraj jedną rundę.</translation>
     </message>
     <message>
-        <source>No country is due for practice in %s now. The next one is due on %s.</source>
-        <translation>W quizie „%s” nie ma teraz krajów do powtórki. Następna powtórka: %s.</translation>
+        <source>No country is due for practice in %1 now. The next one is due on %2.</source>
+        <extracomment>%1: the quiz kind, %2: the date</extracomment>
+        <translation>W quizie „%1” nie ma teraz krajów do powtórki. Następna powtórka: %2.</translation>
     </message>
     <message>
         <source>dddd d MMMM yyyy</source>
@@ -272,20 +281,24 @@
         <translation>Rozpoznaj kraje</translation>
     </message>
     <message>
-        <source>%s (practice)</source>
-        <translation>%s (ćwiczenie)</translation>
+        <source>%1 (practice)</source>
+        <extracomment>%1: the quiz kind</extracomment>
+        <translation>%1 (ćwiczenie)</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file has been kept as &quot;%s&quot;, and what could be read goes on from here.</source>
-        <translation>Nie udało się odczytać twoich postępów z pliku „%s” (%s). Plik zachowano jako „%s”, a nauka toczy się dalej od tego, co udało się odczytać.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file has been kept as &quot;%3&quot;, and what could be read goes on from here.</source>
+        <extracomment>%1: the file, %2: the problem, %3: the name the file was kept under</extracomment>
+        <translation>Nie udało się odczytać twoich postępów z pliku „%1” (%2). Plik zachowano jako „%3”, a nauka toczy się dalej od tego, co udało się odczytać.</translation>
     </message>
     <message>
-        <source>Your learning progress in &quot;%s&quot; could not be read (%s). The file is left as it is, and progress made now will not be kept.</source>
-        <translation>Nie udało się odczytać twoich postępów z pliku „%s” (%s). Plik pozostaje bez zmian, a obecne postępy nie zostaną zapisane.</translation>
+        <source>Your learning progress in &quot;%1&quot; could not be read (%2). The file is left as it is, and progress made now will not be kept.</source>
+        <extracomment>%1: the file, %2: the problem</extracomment>
+        <translation>Nie udało się odczytać twoich postępów z pliku „%1” (%2). Plik pozostaje bez zmian, a obecne postępy nie zostaną zapisane.</translation>
     </message>
     <message>
-        <source>Your learning progress could not be saved: %s. It will be tried again after every answer.</source>
-        <translation>Nie udało się zapisać twoich postępów: %s. Kolejna próba nastąpi po każdej odpowiedzi.</translation>
+        <source>Your learning progress could not be saved: %1. It will be tried again after every answer.</source>
+        <extracomment>%1: the problem</extracomment>
+        <translation>Nie udało się zapisać twoich postępów: %1. Kolejna próba nastąpi po każdej odpowiedzi.</translation>
     </message>
     <message>
         <source>Export results</source>
@@ -296,12 +309,14 @@
         <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
-        <source>orvanto-results-%s.csv</source>
-        <translation>orvanto-wyniki-%s.csv</translation>
+        <source>orvanto-results-%1.csv</source>
+        <extracomment>%1: the date</extracomment>
+        <translation>orvanto-wyniki-%1.csv</translation>
     </message>
     <message>
-        <source>The results could not be exported: %s</source>
-        <translation>Nie udało się wyeksportować wyników: %s</translation>
+        <source>The results could not be exported: %1</source>
+        <extracomment>%1: the problem (it names the file)</extracomment>
+        <translation>Nie udało się wyeksportować wyników: %1</translation>
     </message>
     <message>
         <source>right</source>
@@ -320,20 +335,24 @@
         <translation>Strzałki przechodzą do najbliższego kraju w swoim kierunku; Enter lub spacja odpowiada tym krajem.</translation>
     </message>
     <message>
-        <source>&amp;Language: %s</source>
-        <translation>&amp;Język: %s</translation>
+        <source>&amp;Language: %1</source>
+        <extracomment>%1: the language in use, in itself</extracomment>
+        <translation>&amp;Język: %1</translation>
     </message>
     <message>
-        <source>The computer&apos;s language (%s)</source>
-        <translation>Język komputera (%s)</translation>
+        <source>The computer&apos;s language (%1)</source>
+        <extracomment>%1: the computer&apos;s language, in itself</extracomment>
+        <translation>Język komputera (%1)</translation>
     </message>
     <message>
-        <source>Orvanto will speak %s from the next time it starts.</source>
-        <translation>Od następnego uruchomienia język programu Orvanto to: %s.</translation>
+        <source>Orvanto will speak %1 from the next time it starts.</source>
+        <extracomment>%1: the language chosen, in itself</extracomment>
+        <translation>Od następnego uruchomienia język programu Orvanto to: %1.</translation>
     </message>
     <message>
-        <source>The language could not be kept: the settings file &quot;%s&quot; cannot be written.</source>
-        <translation>Nie udało się zapamiętać języka: nie można zapisać pliku ustawień „%s”.</translation>
+        <source>The language could not be kept: the settings file &quot;%1&quot; cannot be written.</source>
+        <extracomment>%1: the settings file</extracomment>
+        <translation>Nie udało się zapamiętać języka: nie można zapisać pliku ustawień „%1”.</translation>
     </message>
     <message>
         <source>Takes effect the next time Orvanto starts</source>
@@ -540,12 +559,14 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
         <translation>Wymawiaj &amp;nazwy</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country you hear.</source>
-        <translation>%d. Posłuchaj i kliknij kraj, który słyszysz.</translation>
+        <source>%1. Listen and click the country you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Posłuchaj i kliknij kraj, który słyszysz.</translation>
     </message>
     <message>
-        <source>%d. Listen and click the country whose capital you hear.</source>
-        <translation>%d. Posłuchaj i kliknij kraj, którego stolicę słyszysz.</translation>
+        <source>%1. Listen and click the country whose capital you hear.</source>
+        <extracomment>%1: the question&apos;s number</extracomment>
+        <translation>%1. Posłuchaj i kliknij kraj, którego stolicę słyszysz.</translation>
     </message>
     <message>
         <source>You have finished the Listen and Find quiz.</source>
@@ -560,8 +581,9 @@ Kliknij „Znajdź kraje” lub „Rozpoznaj kraje”, aby zacząć quiz.</trans
         <translation>Mowa wymaga usługi mowy (speech-dispatcher), która nie jest zainstalowana albo nie odpowiada.</translation>
     </message>
     <message>
-        <source>The speech service has no voice for %s.</source>
-        <translation>Usługa mowy nie ma głosu dla języka: %s.</translation>
+        <source>The speech service has no voice for %1.</source>
+        <extracomment>%1: the language, in itself</extracomment>
+        <translation>Usługa mowy nie ma głosu dla języka: %1.</translation>
     </message>
     <message>
         <source>Speech needs a sound output, and none was found.</source>

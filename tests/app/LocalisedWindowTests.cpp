@@ -32,6 +32,7 @@
 #include "app/QuizController.h"
 #include "app/SpeechTexts.h"
 #include "app/TeachTexts.h"
+#include "app/TextArgs.h"
 #include "engine/World.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
@@ -453,7 +454,7 @@ TEST_P(EveryLanguage, EveryFeedbackAndWhatFollowsItFitTwoLines) {
   for (const std::string& name : Names)
     EXPECT_LE(Width(LocalResText(kResFindQuestion, 39, name)), Form->lblInstructions->width()) << name;
   // Listen and find's question and its end, each on one line, after the widest feedback of Find.
-  EXPECT_LE(Width(Format(SpeechText(TSpeechText::ListenQuestion), 39)), Form->lblInstructions->width());
+  EXPECT_LE(Width(FillText(SpeechQText(TSpeechText::ListenQuestion), 39)), Form->lblInstructions->width());
   EXPECT_LE(Width(SpeechText(TSpeechText::ListenFinished)), Form->lblInstructions->width());
 }
 

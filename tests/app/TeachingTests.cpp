@@ -32,6 +32,7 @@
 #include "../maproom/MapRoomKnownPoints.h"
 #include "AppTestSupport.h"
 #include "MainWindowDriver.h"
+#include "ReversingTranslator.h"
 #include "app/FormMain.h"
 #include "app/FormTeaching.h"
 #include "app/KnowledgeLegend.h"
@@ -825,6 +826,70 @@ TEST_F(Teaching, ADamagedHistoryIsSetAsideAndTheLearnerToldOnce) {
   const std::vector<TAnswerRecord> all = THistoryFile(history).ReadAll();
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0], kept);
+}
+
+// A language may need a text's arguments in another order: each goes where the translation
+// puts its number. Here every text with places reads "[%3] [%2] [%1]".
+TEST_F(Teaching, ATranslationPutsEachArgumentWhereItsNumberStands) {
+  const TReversingTranslator reversing;
+  const std::string history = Folder + "data/history.jsonl";
+  THistoryFile(history).Append({TAnswerRecord{Utc(2025, 3, 4, 9), TQuizKind::Find, 3, 3, true, milliseconds(1200)}});
+  WriteText(history, FileText(history) + "{\"time\":\"2025-03-0");
+  WriteText(ProgressFile, "{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {\"France\": ");
+  Make();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "[" + history + ".damaged] [line 2: the last line is cut short] [" + history + "]",
+                            "[" + ProgressFile + ".damaged] [JSON: missing value at byte 73] [" + ProgressFile + "]"}));
+  Boxes.Boxes.clear();
+  Tools->actPractiseDue->trigger();
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"[Find countries]"});
+  Form.reset();
+
+  // The main window's own: the program's name and the problem.
+  Boxes.Boxes.clear();
+  std::filesystem::remove(Folder + "orvanto.kv8");
+  TFormMain::TServices services = StillServices(Boxes);
+  services.Teaching.ProgressFile = ProgressFile;
+  services.Teaching.Clock = [this] { return Now; };
+  Form = std::make_unique<TFormMain>(services);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(StartupFailed);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"[Cannot open file \"" + Folder +
+                                                 "orvanto.kv8\": No such file or directory] [Orvanto]"});
+}
+
+// The arguments go in with one pass over the text: a file name holding "%1" or "%s" stays as it
+// is, in English and in a translation that has the arguments the other way round.
+TEST_F(Teaching, AnArgumentsOwnPlacesStayAsWritten) {
+  ProgressFile = Folder + "data %1 %2 %s %d/progress.json";
+  const std::string history = Folder + "data %1 %2 %s %d/history.jsonl";
+  const auto damage = [&] {
+    THistoryFile(history).Append({TAnswerRecord{Utc(2025, 3, 4, 9), TQuizKind::Find, 3, 3, true, milliseconds(1200)}});
+    WriteText(history, FileText(history) + "{\"time\":\"2025-03-0");
+    WriteText(ProgressFile, "{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {\"France\": ");
+  };
+  damage();
+  Make();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "Some lines of your answer history in \"" + history +
+                                "\" could not be read (line 2: the last line is cut short). They have been kept in \"" +
+                                history + ".damaged\"; the rest goes on from here.",
+                            "Your learning progress in \"" + ProgressFile +
+                                "\" could not be read (JSON: missing value at byte 73). The file has been kept as \"" +
+                                ProgressFile + ".damaged\", and what could be read goes on from here."}));
+  Form.reset();
+
+  Boxes.Boxes.clear();
+  std::filesystem::remove_all(std::filesystem::path(ProgressFile).parent_path());
+  damage();
+  const TReversingTranslator reversing;
+  Make();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(BoxTexts(), (std::vector<std::string>{
+                            "[" + history + ".damaged] [line 2: the last line is cut short] [" + history + "]",
+                            "[" + ProgressFile + ".damaged] [JSON: missing value at byte 73] [" + ProgressFile + "]"}));
 }
 
 // "Show what I know" colours the map by the boxes of the present quiz kind with a legend; the

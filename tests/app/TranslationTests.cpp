@@ -18,10 +18,13 @@
 
 #include "AppTestSupport.h"
 #include "LanguageTestSupport.h"
+#include "ReversingTranslator.h"
 #include "app/Language.h"
 #include "app/ProgramTexts.h"
 #include "app/KnowledgeTexts.h"
+#include "app/SpeechTexts.h"
 #include "app/TeachTexts.h"
+#include "app/TextArgs.h"
 #include "foundation/ResText.h"
 #include "foundation/Text.h"
 
@@ -295,6 +298,56 @@ TEST(Translations, TranslatedTemplatesTakeTheirArgumentsByNumber) {
       {"%0 %1", {"A"}, "%0 A"},
   };
   for (const TCase& c : cases) EXPECT_EQ(FillNumbered(c.Text, c.Args), c.Filled) << c.Text;
+}
+
+// The program's own texts number their places, so that a translation can put them in its
+// language's order; only the string table keeps its %s and %d, numbered by its translations.
+TEST(Translations, TheProgramsOwnTextsNumberTheirPlaces) {
+  static const QRegularExpression printf(QStringLiteral("%[sd]"));
+  for (const std::string& language : kTranslatedLanguages) {
+    SCOPED_TRACE(language);
+    int numbered = 0;
+    for (const TMessage& message : ReadSource(SourceFile(language)).Messages) {
+      if (message.Context == QLatin1String(kResTextContext)) continue;
+      EXPECT_FALSE(message.Source.contains(printf)) << message.Context.toStdString() << ": " << message.Source.toStdString();
+      for (const QString& translation : message.Translations)
+        EXPECT_FALSE(translation.contains(printf)) << translation.toStdString();
+      if (message.Source.contains(QStringLiteral("%1"))) ++numbered;
+    }
+    EXPECT_GE(numbered, 22) << "the texts of the teaching tools, what I know, speech and the main window";
+  }
+}
+
+// The arguments go where the text's numbers say, all in one pass: an argument's own "%1" or
+// "%s" is not a place.
+TEST(Translations, FilledTextsTakeTheirArgumentsByNumberInOnePass) {
+  EXPECT_EQ(FillText(QStringLiteral("%1 (practice)"), "Find countries"), "Find countries (practice)");
+  EXPECT_EQ(FillText(QStringLiteral("%2 statt %1."), "Spanien", "Frankreich"), "Frankreich statt Spanien.");
+  EXPECT_EQ(FillText(QStringLiteral("[%3] [%2] [%1]"), std::string("a"), "b", QStringLiteral("c")), "[c] [b] [a]");
+  EXPECT_EQ(FillText(QStringLiteral("%1 und %1"), "A"), "A und A");
+  EXPECT_EQ(FillText(QStringLiteral("Fach %1"), 3), "Fach 3");
+  EXPECT_EQ(FillText(QStringLiteral("%1. Listen"), 39), "39. Listen");
+  EXPECT_EQ(FillText(QStringLiteral("\"%1\" (%2), kept as \"%3\""), "/a/%1 %2 %s.json", "100% %d", "/a/%3.damaged"),
+            "\"/a/%1 %2 %s.json\" (100% %d), kept as \"/a/%3.damaged\"");
+  EXPECT_EQ(FillText(QStringLiteral("%2: %1"), "%2", "%1"), "%1: %2");
+  EXPECT_EQ(FillText(QStringLiteral("„%1“"), "Österreich"), "„Österreich“");
+  const std::string latin1("Caf\xe9");  // not UTF-8: shown as Latin-1, as everywhere else
+  EXPECT_EQ(FillText(QStringLiteral("%1"), latin1), "Caf\xc3\xa9");
+  // The tables' texts in the learner's language, filled the same way: the build's translation,
+  {
+    const TLanguageInstallation german("de", kBuiltTranslations);
+    ASSERT_EQ(german.Code(), "de");
+    EXPECT_EQ(FillText(TeachQText(TTeachText::NothingDueUntil), "Länder finden", "Montag, 10. März 2025"),
+              "Bei „Länder finden“ ist gerade kein Land zum Üben fällig. Das nächste ist am Montag, 10. März 2025 dran.");
+    EXPECT_EQ(FillText(KnowledgeQText(TKnowledgeText::LegendBox), 3), "Fach 3");
+    EXPECT_EQ(FillText(SpeechQText(TSpeechText::ListenCapitalQuestion), 12),
+              "12. Hör zu und klicke das Land an, dessen Hauptstadt du hörst.");
+  }
+  // and one with the arguments the other way round.
+  const TReversingTranslator reversing;
+  EXPECT_EQ(FillText(TeachQText(TTeachText::NothingDueUntil), "Find countries", "Monday"), "[Monday] [Find countries]");
+  EXPECT_EQ(FillText(KnowledgeQText(TKnowledgeText::HistoryUnreadable), "/h/%2.jsonl", "cut"), "[cut] [/h/%2.jsonl]");
+  EXPECT_EQ(FillText(SpeechQText(TSpeechText::ListenQuestion), 7), "[7]");
 }
 
 TEST(Translations, TheScoreLineTakesEachLanguagesPluralForms) {
