@@ -1,11 +1,12 @@
 #pragma once
 // The arguments of the program's own translated texts, which number their places %1, %2... so
-// that a translation can put them in the order its language needs. Every argument goes in with
-// one QString::arg call, which reads the text once: an argument's own "%1" or "%s" (a file
-// name, a problem's wording) comes out as written.
+// that a translation can put them in the order its language needs. They are filled in one pass
+// by FillNumbered, as the string table's translations are: an argument's own "%1" or "%s" (a
+// file name, a problem's wording) comes out as written.
 #include <QString>
 #include <string>
 
+#include "app/ProgramTexts.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
@@ -15,18 +16,16 @@ inline QString TextArg(const std::string& text) { return ToQString(text); }
 inline QString TextArg(const char* text) { return ToQString(text ? std::string(text) : std::string()); }
 inline QString TextArg(int number) { return QString::number(number); }
 
-// The text with the first argument in place of %1, the second of %2, and so on. QString::arg
-// gives the n-th argument to the n-th lowest number present, so a text (and its translations,
-// which the tests hold to the English places) uses every number from %1 up to the last.
+// The text with the first argument in place of %1, the second of %2, and so on.
 template <class... Args>
-QString FillQText(const QString& text, const Args&... args) {
+std::string FillText(const QString& text, const Args&... args) {
   static_assert(sizeof...(Args) > 0, "a text without arguments needs no filling");
-  return text.arg(TextArg(args)...);
+  return FillNumbered(FromQString(text), {FromQString(TextArg(args))...});
 }
 
 template <class... Args>
-std::string FillText(const QString& text, const Args&... args) {
-  return FromQString(FillQText(text, args...));
+QString FillQText(const QString& text, const Args&... args) {
+  return ToQString(FillText(text, args...));
 }
 
 }  // namespace orv
