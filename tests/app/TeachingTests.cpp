@@ -94,6 +94,15 @@ class Teaching : public ::testing::Test, protected TMainWindowDriver {
     Quiz = Form->Quiz.get();
     Tools = Form->Teaching.get();
   }
+  // A start that fails: the image library is missing.
+  void MakeWithoutTheLibrary() {
+    std::filesystem::remove(Folder + "orvanto.kv8");
+    TFormMain::TServices services = StillServices(Boxes);
+    services.Teaching.ProgressFile = ProgressFile;
+    services.Teaching.Clock = [this] { return Now; };
+    Form = std::make_unique<TFormMain>(services);
+    QCoreApplication::processEvents();
+  }
   void ShowMe(bool on) { Tools->actShowMe->setChecked(on); }
   void RoundOnMap(bool on) { Tools->actRoundOnMap->setChecked(on); }
 
@@ -571,12 +580,7 @@ TEST_F(Teaching, ADamagedProgressFileIsSetAsideTheLearnerIsToldOnceAndProgressSt
 TEST_F(Teaching, AStartThatFailedLeavesTheProgressFileAlone) {
   const std::string damaged = "{\"format\": \"Orvanto learning progress\", \"version\": 1, \"find\": {\"France\": ";
   WriteText(ProgressFile, damaged);
-  std::filesystem::remove(Folder + "orvanto.kv8");
-  TFormMain::TServices services = StillServices(Boxes);
-  services.Teaching.ProgressFile = ProgressFile;
-  services.Teaching.Clock = [this] { return Now; };
-  Form = std::make_unique<TFormMain>(services);
-  QCoreApplication::processEvents();
+  MakeWithoutTheLibrary();
   ASSERT_TRUE(StartupFailed);
   ASSERT_EQ(BoxTexts().size(), 1u);
   EXPECT_EQ(BoxTexts()[0].rfind("Orvanto encountered a problem on start-up: ", 0), 0u) << BoxTexts()[0];
@@ -848,12 +852,7 @@ TEST_F(Teaching, ATranslationPutsEachArgumentWhereItsNumberStands) {
 
   // The main window's own: the program's name and the problem.
   Boxes.Boxes.clear();
-  std::filesystem::remove(Folder + "orvanto.kv8");
-  TFormMain::TServices services = StillServices(Boxes);
-  services.Teaching.ProgressFile = ProgressFile;
-  services.Teaching.Clock = [this] { return Now; };
-  Form = std::make_unique<TFormMain>(services);
-  QCoreApplication::processEvents();
+  MakeWithoutTheLibrary();
   ASSERT_TRUE(StartupFailed);
   EXPECT_EQ(BoxTexts(), std::vector<std::string>{"[Cannot open file \"" + Folder +
                                                  "orvanto.kv8\": No such file or directory] [Orvanto]"});
