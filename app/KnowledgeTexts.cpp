@@ -2,19 +2,15 @@
 
 #include <QCoreApplication>
 
+#include "app/TextTable.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
 namespace {
 
-struct TTextEntry {
-  TKnowledgeText Id;
-  const char* Source;
-};
-
 // The English texts. QT_TRANSLATE_NOOP marks them for the translation tools.
-constexpr TTextEntry kTexts[] = {
+constexpr TTextEntry<TKnowledgeText> kTexts[] = {
     {TKnowledgeText::MenuShowKnown, QT_TRANSLATE_NOOP("Knowledge", "Sho&w what I know")},
     //: %1: the quiz kind
     {TKnowledgeText::LegendTitle, QT_TRANSLATE_NOOP("Knowledge", "What I know: %1")},
@@ -49,11 +45,7 @@ constexpr TTextEntry kTexts[] = {
 
 }  // namespace
 
-QString KnowledgeQText(TKnowledgeText text) {
-  for (const TTextEntry& entry : kTexts)
-    if (entry.Id == text) return QCoreApplication::translate("Knowledge", entry.Source);
-  return QString();
-}
+QString KnowledgeQText(TKnowledgeText text) { return TableText("Knowledge", kTexts, text); }
 
 std::string KnowledgeText(TKnowledgeText text) { return FromQString(KnowledgeQText(text)); }
 

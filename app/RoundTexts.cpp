@@ -4,19 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/TextTable.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
 namespace {
 
-struct TTextEntry {
-  TRoundText Id;
-  const char* Source;
-};
-
 // The English texts. QT_TRANSLATE_NOOP marks them for the translation tools.
-constexpr TTextEntry kTexts[] = {
+constexpr TTextEntry<TRoundText> kTexts[] = {
     {TRoundText::MenuPlayAgain, QT_TRANSLATE_NOOP("Rounds", "&Play again")},
     {TRoundText::MenuCarefulAnswers, QT_TRANSLATE_NOOP("Rounds", "Careful a&nswers")},
     {TRoundText::MenuQuizHelp, QT_TRANSLATE_NOOP("Rounds", "Using the &Quiz menu")},
@@ -67,11 +63,7 @@ constexpr TTextEntry kTexts[] = {
 
 }  // namespace
 
-QString RoundQText(TRoundText text) {
-  for (const TTextEntry& entry : kTexts)
-    if (entry.Id == text) return QCoreApplication::translate("Rounds", entry.Source);
-  return QString();
-}
+QString RoundQText(TRoundText text) { return TableText("Rounds", kTexts, text); }
 
 std::string RoundText(TRoundText text) { return FromQString(RoundQText(text)); }
 

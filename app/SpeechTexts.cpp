@@ -2,19 +2,15 @@
 
 #include <QCoreApplication>
 
+#include "app/TextTable.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
 namespace {
 
-struct TTextEntry {
-  TSpeechText Id;
-  const char* Source;
-};
-
 // The English texts. QT_TRANSLATE_NOOP marks them for the translation tools.
-constexpr TTextEntry kTexts[] = {
+constexpr TTextEntry<TSpeechText> kTexts[] = {
     {TSpeechText::MenuListen, QT_TRANSLATE_NOOP("Speech", "&Listen and find")},
     {TSpeechText::MenuSayAgain, QT_TRANSLATE_NOOP("Speech", "Sa&y it again")},
     {TSpeechText::MenuSpeakNames, QT_TRANSLATE_NOOP("Speech", "Spea&k names")},
@@ -35,11 +31,7 @@ constexpr TTextEntry kTexts[] = {
 
 }  // namespace
 
-QString SpeechQText(TSpeechText text) {
-  for (const TTextEntry& entry : kTexts)
-    if (entry.Id == text) return QCoreApplication::translate("Speech", entry.Source);
-  return QString();
-}
+QString SpeechQText(TSpeechText text) { return TableText("Speech", kTexts, text); }
 
 std::string SpeechText(TSpeechText text) { return FromQString(SpeechQText(text)); }
 

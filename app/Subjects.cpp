@@ -11,19 +11,15 @@
 #include "app/IsoCountryNames.h"
 #include "app/Language.h"
 #include "app/ProgramTexts.h"
+#include "app/TextTable.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
 namespace {
 
-struct TTextEntry {
-  TSubjectText Id;
-  const char* Source;
-};
-
 // The English texts. QT_TRANSLATE_NOOP marks them for the translation tools.
-constexpr TTextEntry kTexts[] = {
+constexpr TTextEntry<TSubjectText> kTexts[] = {
     {TSubjectText::MenuCountries, QT_TRANSLATE_NOOP("Subjects", "&Countries")},
     {TSubjectText::MenuCapitals, QT_TRANSLATE_NOOP("Subjects", "C&apitals")},
     {TSubjectText::MenuFlags, QT_TRANSLATE_NOOP("Subjects", "Fla&gs")},
@@ -85,11 +81,7 @@ int CountryOfCode(const std::string& code) {
 
 }  // namespace
 
-QString SubjectQText(TSubjectText text) {
-  for (const TTextEntry& entry : kTexts)
-    if (entry.Id == text) return QCoreApplication::translate("Subjects", entry.Source);
-  return QString();
-}
+QString SubjectQText(TSubjectText text) { return TableText("Subjects", kTexts, text); }
 
 std::string SubjectText(TSubjectText text, const std::vector<std::string>& args) {
   return FillNumbered(FromQString(SubjectQText(text)), args);

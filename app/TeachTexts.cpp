@@ -3,19 +3,15 @@
 #include <QCoreApplication>
 
 #include "app/SpeechTexts.h"
+#include "app/TextTable.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace orv {
 
 namespace {
 
-struct TTextEntry {
-  TTeachText Id;
-  const char* Source;
-};
-
 // The English texts. QT_TRANSLATE_NOOP marks them for the translation tools.
-constexpr TTextEntry kTexts[] = {
+constexpr TTextEntry<TTeachText> kTexts[] = {
     {TTeachText::MenuQuiz, QT_TRANSLATE_NOOP("Orvanto", "&Quiz")},
     {TTeachText::MenuExplore, QT_TRANSLATE_NOOP("Orvanto", "&Explore Europe")},
     {TTeachText::MenuFind, QT_TRANSLATE_NOOP("Orvanto", "&Find countries")},
@@ -83,11 +79,7 @@ constexpr TTextEntry kTexts[] = {
 
 }  // namespace
 
-QString TeachQText(TTeachText text) {
-  for (const TTextEntry& entry : kTexts)
-    if (entry.Id == text) return QCoreApplication::translate("Orvanto", entry.Source);
-  return QString();
-}
+QString TeachQText(TTeachText text) { return TableText("Orvanto", kTexts, text); }
 
 std::string TeachText(TTeachText text) { return FromQString(TeachQText(text)); }
 

@@ -28,6 +28,12 @@ class TFakeSpeaker final : public TSpeaker {
   void SetProblem(const std::string& language, TSpeechProblem problem) { Problems[language] = problem; }
 
   std::vector<TUtterance> Said;
+  // The texts of Said, in order.
+  std::vector<std::string> SaidTexts() const {
+    std::vector<std::string> texts;
+    for (const TUtterance& u : Said) texts.push_back(u.Text);
+    return texts;
+  }
   // The texts cut off before they were finished, by Say or Stop.
   std::vector<std::string> CutOff;
   bool Speaking = false;

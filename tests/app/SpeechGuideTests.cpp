@@ -23,11 +23,7 @@ constexpr int kMoldova = 22;
 
 class SpeechGuide : public ::testing::Test {
  protected:
-  std::vector<std::string> Said() const {
-    std::vector<std::string> texts;
-    for (const auto& u : Speaker.Said) texts.push_back(u.Text);
-    return texts;
-  }
+  std::vector<std::string> Said() const { return Speaker.SaidTexts(); }
   // Runs the rests that are due, as the timer would.
   void Rest() {
     while (!Rests.empty()) {

@@ -60,11 +60,7 @@ class SpeechWindow : public ::testing::Test, protected TMainWindowDriver {
     Speech = &Form->Teaching->Speech();
     Quiz = Form->Quiz.get();
   }
-  std::vector<std::string> Said() const {
-    std::vector<std::string> texts;
-    for (const auto& u : Speaker.Said) texts.push_back(u.Text);
-    return texts;
-  }
+  std::vector<std::string> Said() const { return Speaker.SaidTexts(); }
   void Rest() {
     while (!Rests.empty()) {
       auto step = std::move(Rests.front());
